@@ -1,0 +1,44 @@
+# make run    set up, build, generate the data set into build/run and start the game
+# make check  set up, build and run every test headless
+BUILD ?= build
+JOBS ?= $(shell nproc)
+CMAKE_FLAGS ?=
+
+.PHONY: run check deps configure build data bench fuzz sanitize clean
+
+deps:
+	@scripts/install-deps
+
+configure: deps
+	@cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS) >/dev/null
+
+build: configure
+	@cmake --build $(BUILD) -j $(JOBS)
+
+data: build
+	@if cmake --build $(BUILD) --target help | grep -q '^dataset:'; then \
+	  cmake --build $(BUILD) --target dataset; \
+	else mkdir -p $(BUILD)/run; fi
+
+run: data
+	@if [ -x $(BUILD)/zekrin2 ]; then \
+	  cd $(BUILD)/run && exec ../zekrin2; \
+	else \
+	  echo "zekrin2 is not built yet: the codec library is in $(BUILD)/libombrix.so."; \
+	fi
+
+check: build
+	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+bench: build
+	@for b in $(BUILD)/bench/*; do [ -x "$$b" ] && "$$b"; done; true
+
+sanitize:
+	@$(MAKE) check BUILD=build-sanitize CMAKE_FLAGS=-DSANITIZE=ON
+
+fuzz: deps
+	@CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DZK_FUZZ=ON >/dev/null
+	@cmake --build build-fuzz -j $(JOBS)
+
+clean:
+	rm -rf $(BUILD)

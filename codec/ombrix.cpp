@@ -1,0 +1,309 @@
+// The ".img" codec: an "IM" header (size and palette) followed by run-length
+// pairs {count 1..255, palette index} that expand to a bottom-up 8-bit pixel
+// array whose rows are padded to 4 bytes.
+#include "codec/ombrix.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+namespace {
+
+#pragma pack(push, 1)
+struct ImgHeader {
+    uint16_t signature;  // "IM"
+    uint16_t reserved;
+    int32_t width;
+    int32_t height;
+    uint32_t dataSize;
+    DibRgbQuad palette[256];
+};
+
+struct BitmapFileHeader {
+    uint16_t type;  // "BM"
+    uint32_t size;
+    uint16_t reserved1;
+    uint16_t reserved2;
+    uint32_t offBits;
+};
+#pragma pack(pop)
+
+static_assert(sizeof(ImgHeader) == 1040);
+static_assert(sizeof(BitmapFileHeader) == 14);
+static_assert(sizeof(DibInfoHeader) == 40);
+static_assert(sizeof(DibInfo) == 1064);
+
+constexpr uint16_t kImgSignature = 0x4D49;  // "IM" read little-endian
+constexpr uint16_t kBmpSignature = 0x4D42;  // "BM"
+constexpr uint32_t kBmpPixelOffset = 14 + 40 + 1024;
+
+struct FileCloser {
+    void operator()(std::FILE* f) const { std::fclose(f); }
+};
+using File = std::unique_ptr<std::FILE, FileCloser>;
+
+void Message(OmbrixOwner owner, const char* text) {
+    if (OmbrixShowMessage) {
+        OmbrixShowMessage(owner, text);
+    } else {
+        std::fprintf(stderr, "%s\n", text);
+    }
+}
+
+template <typename T>
+bool ReadWhole(std::FILE* f, T& out) {
+    return std::fread(&out, sizeof out, 1, f) == 1;
+}
+
+// Bytes left in the file from the current position.
+uint64_t Remaining(std::FILE* f) {
+    long here = std::ftell(f);
+    if (here < 0 || std::fseek(f, 0, SEEK_END) != 0) return 0;
+    long end = std::ftell(f);
+    std::fseek(f, here, SEEK_SET);
+    return end > here ? static_cast<uint64_t>(end - here) : 0;
+}
+
+// Opens an ".img" file and reads its header; the file stays open at the data.
+File OpenImg(OmbrixOwner owner, const char* path, ImgHeader& header) {
+    File f(std::fopen(path, "rb"));
+    if (!f) {
+        Message(owner, "圧縮データの読み込みに失敗：生成");
+        return nullptr;
+    }
+    if (!ReadWhole(f.get(), header)) {
+        Message(owner, "圧縮データの読み込みに失敗：ヘッダ");
+        return nullptr;
+    }
+    return f;
+}
+
+void FillInfo(const ImgHeader& header, uint32_t pixelBytes, DibInfo& info) {
+    std::memset(&info, 0, sizeof info);
+    info.header.size = sizeof(DibInfoHeader);
+    info.header.width = header.width;
+    info.header.height = header.height;
+    info.header.planes = 1;
+    info.header.bitCount = 8;
+    info.header.sizeImage = pixelBytes;
+    std::memcpy(info.colors, header.palette, sizeof info.colors);
+}
+
+// Expands the pairs that follow the header.  Bytes the file does not hold read
+// as zero (a pair of count 0 writes nothing); output stops at `limit` bytes.
+bool Expand(OmbrixOwner owner, std::FILE* f, const ImgHeader& header, uint8_t* dst,
+            uint32_t limit) {
+    const uint64_t present = std::min<uint64_t>(header.dataSize, Remaining(f));
+    std::vector<uint8_t> data;
+    try {
+        data.resize(present);
+    } catch (const std::bad_alloc&) {
+        Message(owner, "圧縮データの読み込みに失敗：ヘッダ");
+        return false;
+    }
+    if (present != 0 && std::fread(data.data(), 1, present, f) != present && std::ferror(f)) {
+        Message(owner, "圧縮データの読み込みに失敗：ヘッダ");
+        return false;
+    }
+    const uint64_t pairs = std::min<uint64_t>(header.dataSize / 2, (present + 1) / 2);
+    uint32_t offset = 0;
+    for (uint64_t i = 0; i < pairs && offset < limit; ++i) {
+        const uint32_t count = data[2 * i];
+        const uint8_t value = 2 * i + 1 < present ? data[2 * i + 1] : 0;
+        const uint32_t n = std::min(count, limit - offset);
+        std::memset(dst + offset, value, n);
+        offset += n;
+    }
+    return true;
+}
+
+bool Write(std::FILE* f, const void* data, size_t size) {
+    return size == 0 || std::fwrite(data, size, 1, f) == 1;
+}
+
+}  // namespace
+
+extern "C" {
+
+__attribute__((visibility("default"))) int CompressionFile(OmbrixOwner owner,
+                                                           const char* bitmapPath,
+                                                           const char* imgPath) {
+    File src(std::fopen(bitmapPath, "rb"));
+    if (!src) {
+        Message(owner, "イメージの読み込みに失敗：生成");
+        return 0;
+    }
+    BitmapFileHeader fileHeader;
+    if (!ReadWhole(src.get(), fileHeader)) {
+        Message(owner, "イメージの読み込みに失敗：BMFH");
+        return 0;
+    }
+    DibInfoHeader infoHeader;
+    if (!ReadWhole(src.get(), infoHeader)) {
+        Message(owner, "イメージの読み込みに失敗：BMIH");
+        return 0;
+    }
+    ImgHeader header{};
+    if (!ReadWhole(src.get(), header.palette)) {
+        Message(owner, "イメージの読み込みに失敗：パレット");
+        return 0;
+    }
+    const uint32_t raw = DibPixelBytes(infoHeader.width, infoHeader.height);
+    if (raw == 0) {
+        Message(owner, "イメージの読み込みに失敗：BMIH");
+        return 0;
+    }
+    header.signature = kImgSignature;
+    header.width = infoHeader.width;
+    header.height = infoHeader.height;
+
+    std::vector<uint8_t> pixels(raw, 0);
+    if (std::fseek(src.get(), fileHeader.offBits, SEEK_SET) != 0) {
+        Message(owner, "イメージの読み込みに失敗：イメージ");
+        return 0;
+    }
+    // A short file leaves the rest of the pixels zero.
+    if (std::fread(pixels.data(), 1, raw, src.get()) != raw && std::ferror(src.get())) {
+        Message(owner, "イメージの読み込みに失敗：イメージ");
+        return 0;
+    }
+    src.reset();
+
+    std::vector<uint8_t> pairs;
+    pairs.reserve(2 * static_cast<size_t>(raw));
+    uint8_t value = pixels[0];
+    uint32_t count = 1;
+    for (uint32_t i = 1; i < raw; ++i) {
+        if (pixels[i] == value && count < 255) {
+            ++count;
+        } else {
+            pairs.push_back(static_cast<uint8_t>(count));
+            pairs.push_back(value);
+            value = pixels[i];
+            count = 1;
+        }
+    }
+    pairs.push_back(static_cast<uint8_t>(count));
+    pairs.push_back(value);
+    header.dataSize = static_cast<uint32_t>(pairs.size());
+
+    File dst(std::fopen(imgPath, "wb"));
+    if (!dst) {
+        Message(owner, "圧縮ファイルの生成に失敗");
+        return 0;
+    }
+    if (!Write(dst.get(), &header, sizeof header)) {
+        Message(owner, "圧縮ファイルの保存に失敗：ヘッダ");
+        return 0;
+    }
+    if (!Write(dst.get(), pairs.data(), pairs.size()) || std::fclose(dst.release()) != 0) {
+        Message(owner, "圧縮ファイルの保存に失敗：データ");
+        return 0;
+    }
+    return 1;
+}
+
+__attribute__((visibility("default"))) int ExtractImageData(OmbrixOwner owner,
+                                                            const char* imgPath,
+                                                            uint8_t* destination) {
+    ImgHeader header;
+    File f = OpenImg(owner, imgPath, header);
+    if (!f) return 0;
+    const uint32_t limit = DibPixelBytes(header.width, header.height);
+    if (limit == 0) {
+        Message(owner, "圧縮データの読み込みに失敗：ヘッダ");
+        return 0;
+    }
+    return Expand(owner, f.get(), header, destination, limit) ? 1 : 0;
+}
+
+__attribute__((visibility("default"))) int ExtractData(OmbrixOwner owner, const char* imgPath,
+                                                       DibSection** bitmap, int32_t* width,
+                                                       int32_t* height, uint8_t** pixels,
+                                                       DibInfo* info, int32_t* bytesPerPixel,
+                                                       int32_t* rowPadding) {
+    ImgHeader header;
+    {
+        File f = OpenImg(owner, imgPath, header);
+        if (!f) return 0;
+    }
+    if (header.signature != kImgSignature) {
+        Message(owner, "このファイル形式には対応していません。");
+        return 0;
+    }
+    const uint32_t bytes = DibPixelBytes(header.width, header.height);
+    if (bytes == 0) {
+        Message(owner, "圧縮データの読み込みに失敗：ヘッダ");
+        return 0;
+    }
+    *rowPadding = DibRowPadding(header.width);
+    FillInfo(header, bytes, *info);
+    DibSection* dib = DibCreate(info);
+    if (!dib) {
+        Message(owner, "圧縮データの読み込みに失敗：生成");
+        return 0;
+    }
+    *bitmap = dib;
+    *pixels = dib->bits;
+    if (!ExtractImageData(owner, imgPath, dib->bits)) {
+        DibDelete(dib);
+        *bitmap = nullptr;
+        *pixels = nullptr;
+        return 0;
+    }
+    *width = info->header.width;
+    *height = info->header.height;
+    *bytesPerPixel = 1;
+    return 1;
+}
+
+__attribute__((visibility("default"))) int ExtractFile(OmbrixOwner owner, const char* imgPath,
+                                                       const char* bitmapPath) {
+    ImgHeader header;
+    {
+        File f = OpenImg(owner, imgPath, header);
+        if (!f) return 0;
+    }
+    if (header.signature != kImgSignature) {
+        Message(owner, "このファイル形式には対応していません。");
+        return 0;
+    }
+    const uint32_t size = DibPixelBytes(header.width, header.height);
+    if (size == 0) {
+        Message(owner, "圧縮データの読み込みに失敗：ヘッダ");
+        return 0;
+    }
+    BitmapFileHeader fileHeader{kBmpSignature, kBmpPixelOffset + size, 0, 0, kBmpPixelOffset};
+    DibInfo info;
+    FillInfo(header, size, info);
+
+    std::vector<uint8_t> pixels(size, 0);
+    if (!ExtractImageData(owner, imgPath, pixels.data())) return 0;
+
+    File dst(std::fopen(bitmapPath, "wb"));
+    if (!dst) {
+        Message(owner, "BMPの書き込みに失敗：生成");
+        return 0;
+    }
+    if (!Write(dst.get(), &fileHeader, sizeof fileHeader)) {
+        Message(owner, "BMPの書き込みに失敗:bmfh");
+        return 0;
+    }
+    if (!Write(dst.get(), &info.header, sizeof info.header)) {
+        Message(owner, "BMPの書き込みに失敗:bmih");
+        return 0;
+    }
+    if (!Write(dst.get(), info.colors, sizeof info.colors)) {
+        Message(owner, "BMPの書き込みに失敗:パレット");
+        return 0;
+    }
+    if (!Write(dst.get(), pixels.data(), pixels.size()) || std::fclose(dst.release()) != 0) {
+        Message(owner, "BMPの書き込みに失敗:イメージ");
+        return 0;
+    }
+    return 1;
+}
+
+}  // extern "C"

@@ -1,0 +1,41 @@
+// Arbitrary file contents through the three ".img" readers and the bitmap reader.
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "codec/ombrix.h"
+
+extern "C" void OmbrixShowMessage(OmbrixOwner, const char*) {}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    static const std::string dir = "/tmp/fuzz_codec_" + std::to_string(getpid());
+    static const std::string in = dir + ".in", out = dir + ".out";
+    FILE* f = std::fopen(in.c_str(), "wb");
+    if (!f) return 0;
+    std::fwrite(data, 1, size, f);
+    std::fclose(f);
+
+    DibSection* bitmap = nullptr;
+    int32_t w, h, bpp, pad;
+    uint8_t* pixels;
+    DibInfo info;
+    if (ExtractData(nullptr, in.c_str(), &bitmap, &w, &h, &pixels, &info, &bpp, &pad))
+        DibDelete(bitmap);
+    ExtractFile(nullptr, in.c_str(), out.c_str());
+    if (size >= 16) {
+        int32_t iw, ih;
+        std::memcpy(&iw, data + 4, 4);
+        std::memcpy(&ih, data + 8, 4);
+        uint32_t bytes = DibPixelBytes(iw, ih);
+        if (bytes != 0 && bytes <= (1u << 20)) {
+            std::vector<uint8_t> dst(bytes);
+            ExtractImageData(nullptr, in.c_str(), dst.data());
+        }
+    }
+    CompressionFile(nullptr, in.c_str(), out.c_str());
+    return 0;
+}
