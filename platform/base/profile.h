@@ -1,0 +1,25 @@
+// Profile (".ini") files with the Windows profile semantics: sections and keys
+// are case-insensitive, values are trimmed, a missing file or key gives the
+// default, writing creates the file and the section and keeps the rest.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+// The integer the value starts with, as Windows parses it (optional sign,
+// decimal digits, stops at the first other character; "0x" prefix is hex).
+int GetProfileInt(std::string_view section, std::string_view key, int defaultValue,
+                  const std::string& file);
+
+std::string GetProfileString(std::string_view section, std::string_view key,
+                             std::string_view defaultValue, const std::string& file);
+
+bool WriteProfileString(std::string_view section, std::string_view key, std::string_view value,
+                        const std::string& file);
+
+bool WriteProfileInt(std::string_view section, std::string_view key, int value,
+                     const std::string& file);
+
+}  // namespace platform
