@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+struct SDL_Window;
+
 namespace platform {
 
 struct Message {
@@ -21,6 +23,9 @@ using MessageSink = std::function<void(const Message&)>;
 
 // Replaces where boxes go (empty: back to the default); returns the previous sink.
 MessageSink SetMessageSink(MessageSink sink);
+
+// The display registers its window here so that boxes are modal to it.
+void SetMessageBoxOwner(SDL_Window* window);
 
 // Records every box shown while it lives.
 class RecordingMessages {

@@ -10,12 +10,19 @@ namespace platform {
 
 // The integer the value starts with, as Windows parses it (optional sign,
 // decimal digits, stops at the first other character; "0x" prefix is hex).
+int ParseProfileInt(std::string_view text);
+
+// An empty or missing value gives the default.
 int GetProfileInt(std::string_view section, std::string_view key, int defaultValue,
                   const std::string& file);
 
+// The value in UTF-8 (stored as Shift-JIS); a value in matching quotes loses them.
 std::string GetProfileString(std::string_view section, std::string_view key,
                              std::string_view defaultValue, const std::string& file);
 
+// Replaces the key's value in place or adds the key at the end of its section;
+// written in Shift-JIS through a temporary file.  False when the value has no
+// Shift-JIS form or the file cannot be written.
 bool WriteProfileString(std::string_view section, std::string_view key, std::string_view value,
                         const std::string& file);
 

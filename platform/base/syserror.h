@@ -5,7 +5,8 @@
 
 namespace platform {
 
-int LastErrorCode();          // errno
-std::string LastErrorText();  // strerror of errno, ended by CR LF like the system text
+int LastErrorCode();              // errno
+std::string LastErrorText();      // strerror of errno, ended by CR LF like the system text
+std::string ErrorText(int code);  // the same for a given errno value
 
 }  // namespace platform

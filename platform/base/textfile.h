@@ -10,7 +10,8 @@
 
 namespace platform {
 
-// The bytes of a file, or nullopt when it cannot be opened or read.
+// The bytes of a file (found as ResolveExisting finds it), or nullopt when it
+// cannot be opened or read (errno tells why).
 std::optional<std::vector<uint8_t>> ReadFileBytes(const std::string& path);
 
 // CR LF becomes LF and a 0x1A byte ends the text.

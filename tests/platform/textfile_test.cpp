@@ -1,0 +1,70 @@
+#include "platform/base/textfile.h"
+
+#include <sys/stat.h>
+
+#include <filesystem>
+
+#include "tests/platform/temp_dir.h"
+
+using namespace platform;
+
+TEST(TextMode, ConvertsLikeAWindowsTextStream) {
+    struct Case {
+        std::string_view in, out;
+    } cases[] = {
+        {"a\r\nb", "a\nb"},
+        {"a\rb", "a\rb"},        // a lone CR stays
+        {"a\r\r\nb", "a\r\nb"},  // only the CR before LF goes
+        {"ab\x1A"
+         "cd",
+         "ab"},  // 0x1A ends the text
+        {"\r\n\r\n", "\n\n"},
+        {"end\r", "end\r"},
+        {"", ""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(TextModeFromBytes(c.in), c.out) << c.in;
+}
+
+class TextFileTest : public TempDirTest {};
+
+TEST_F(TextFileTest, ReadsBytesAndText) {
+    WriteBytes("t.txt", std::string("x\r\ny\x1Az", 6));
+    auto bytes = ReadFileBytes("t.txt");
+    ASSERT_TRUE(bytes);
+    EXPECT_EQ(bytes->size(), 6u);
+    EXPECT_EQ(ReadTextFile("t.txt"), "x\ny");
+    EXPECT_FALSE(ReadFileBytes("missing.txt"));
+    std::filesystem::create_directory("folder");
+    EXPECT_FALSE(ReadFileBytes("folder"));
+}
+
+TEST_F(TextFileTest, FindsANameInAnotherCase) {
+    std::filesystem::create_directory("Data");
+    WriteBytes("Data/File.BIN", "abc");
+    auto bytes = ReadFileBytes("data\\file.bin");
+    ASSERT_TRUE(bytes);
+    EXPECT_EQ(bytes->size(), 3u);
+}
+
+TEST_F(TextFileTest, WritesAtomically) {
+    WriteBytes("save.bin", "old");
+    const uint8_t data[] = {1, 2, 3, 4};
+    ASSERT_TRUE(WriteFileAtomically("save.bin", data));
+    EXPECT_EQ(ReadBytes("save.bin"), std::string("\x01\x02\x03\x04"));
+    // Nothing is left beside it.
+    int count = 0;
+    for (auto& e : std::filesystem::directory_iterator(".")) count += e.is_regular_file();
+    EXPECT_EQ(count, 1);
+}
+
+TEST_F(TextFileTest, FailedWriteKeepsTheOldFile) {
+    WriteBytes("save.bin", "old");
+    const uint8_t data[] = {9};
+    EXPECT_FALSE(WriteFileAtomically("no_such_folder/save.bin", data));
+    // A folder in the way of the rename.
+    std::filesystem::create_directory("taken");
+    WriteBytes("taken/x", "x");
+    EXPECT_FALSE(WriteFileAtomically("taken", data));
+    EXPECT_EQ(ReadBytes("save.bin"), "old");
+    EXPECT_EQ(ReadBytes("taken/x"), "x");
+}
