@@ -26,9 +26,12 @@ Result<std::string> ReadNulText(ByteReader& in, int32_t length) {
     if (length < 1 || static_cast<size_t>(length) > kTextBufferBytes) return FormatError::BadLength;
     auto bytes = in.Bytes(static_cast<size_t>(length));
     if (bytes.empty()) return FormatError::Truncated;
-    auto nul = std::find(bytes.begin(), bytes.end(), uint8_t{0});
-    if (nul == bytes.end()) return FormatError::BadLength;
-    return DecodeSjis(bytes.first(static_cast<size_t>(nul - bytes.begin())));
+    // The length counts the text and its NUL: a NUL elsewhere, or none, means
+    // the length does not fit the text.
+    auto text = bytes.first(bytes.size() - 1);
+    if (bytes.back() != 0 || std::find(text.begin(), text.end(), uint8_t{0}) != text.end())
+        return FormatError::BadLength;
+    return DecodeSjis(text);
 }
 
 Result<> ReadNulTexts(ByteReader& in, std::span<const int32_t> lengths,

@@ -40,7 +40,7 @@ Result<std::array<std::string, N>> EncodeNulTexts(const std::array<const std::st
 std::string DecodeSjis(std::span<const uint8_t> sjis);
 
 // A text stored with its NUL in `length` bytes (the NUL counted): the length
-// must be 1 to 256 and the bytes must hold a NUL; the text ends at the first.
+// must be 1 to 256 and the NUL must be the last of those bytes and the only one.
 Result<std::string> ReadNulText(ByteReader& in, int32_t length);
 
 // ReadNulText for texts that follow each other, with their lengths.

@@ -429,20 +429,21 @@ TEST(StageFile, WriterRefusesWhatNoReaderTakes) {
     EXPECT_EQ(WriteStage(endTyped).error(), FormatError::BadRecord);
 }
 
-TEST(StageFile, TextsEndAtTheirFirstNulAndNeedOne) {
-    auto b = GoldenEmptyStage();
-    // Name length 3: "a", NUL, "b" in place of the single NUL.
-    b[0x04] = 3;
-    const uint8_t text[] = {'a', 0, 'b'};
-    b.erase(b.begin() + 80);
-    b.insert(b.begin() + 80, text, text + 3);
-    auto r = ReadStage(b);
+TEST(StageFile, TextsEndWithTheirOnlyNul) {
+    // Name length 3 in place of 1: the three bytes replace the single NUL.
+    auto withName = [](std::initializer_list<uint8_t> text) {
+        auto b = GoldenEmptyStage();
+        b[0x04] = 3;
+        b.erase(b.begin() + 80);
+        b.insert(b.begin() + 80, text);
+        return b;
+    };
+    auto r = ReadStage(withName({'a', 'b', 0}));
     ASSERT_TRUE(r.ok());
-    EXPECT_EQ(r->name, "a");
-
-    b[82] = 'c';
-    b[81] = 'b';  // "abc" with no NUL within its length
-    EXPECT_EQ(ReadStage(b).error(), FormatError::BadLength);
+    EXPECT_EQ(r->name, "ab");
+    EXPECT_EQ(ReadStage(withName({'a', 0, 'b'})).error(), FormatError::BadLength);
+    EXPECT_EQ(ReadStage(withName({'a', 0, 0})).error(), FormatError::BadLength);
+    EXPECT_EQ(ReadStage(withName({'a', 'b', 'c'})).error(), FormatError::BadLength);
 }
 
 TEST(StageFile, TrailingBytesAfterTheEndRecordAreIgnored) {

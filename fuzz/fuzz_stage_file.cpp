@@ -1,0 +1,16 @@
+// Arbitrary bytes through the "STG2" stage readers, both ways of reading.
+#include "format_round_trip.h"
+#include "formats/stage_file.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    std::span<const uint8_t> bytes(data, size);
+    (void)formats::ReadStageHead(bytes);
+    (void)formats::ReadStageLayers(bytes, formats::StageReadMode::Editor);
+    for (auto mode : {formats::StageReadMode::Game, formats::StageReadMode::Editor})
+        CheckRoundTrip(
+            bytes, [mode](std::span<const uint8_t> b) { return formats::ReadStage(b, mode); },
+            [](const formats::StageFile& s) {
+                return formats::WriteStage(WithEmptyLayersAsWritten(s));
+            });
+    return 0;
+}
