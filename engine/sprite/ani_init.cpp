@@ -1,0 +1,135 @@
+#include "engine/sprite/ani_init.h"
+
+#include <cstdint>
+#include <cstring>
+#include <optional>
+#include <string>
+
+#include "engine/base/error.h"
+#include "engine/sprite/data_file.h"
+
+void AniInit::Init() {
+    faceRight = 1;
+    playFlags = 0;
+    frameCount = 0;
+    hitsPerFrame = 0;
+    all_hitRect.clear();
+    rectAttrs.clear();
+    durations.clear();
+    pathPoints.clear();
+    pathCount = 0;
+    pathStartWhenRidden = 0;
+}
+
+void AniInit::Free() {
+    all_hitRect = {};
+    rectAttrs = {};
+    durations = {};
+    pathPoints = {};
+}
+
+int AniInit::Load(std::string_view name) {
+    std::optional<std::vector<uint8_t>> bytes = ReadDataFile(name);
+    if (!bytes) return 0;
+    return LoadFromBytes(name, *bytes);
+}
+
+int AniInit::LoadFromBytes(std::string_view name, std::span<const uint8_t> file) {
+    if (file.size() < kFaiHeaderSize) {
+        ErrorBoxLastError("ReadFileに失敗");
+        return 0;
+    }
+    if (std::memcmp(file.data(), "FAI", 3) != 0) {
+        ErrorBox(0, std::string(name) + "はバージョンが古いです");
+        return 0;
+    }
+    const uint8_t* h = file.data();
+    const int32_t frames = ReadI32(h + 32);
+    const int32_t perRow = ReadI32(h + 24);
+    const int32_t hits = ReadI32(h + 36);
+    // Every frame needs a duration and a row position, and the tables have
+    // kHitSlots slots a frame.
+    if (frames <= 0 || perRow <= 0 || hits < 0 || hits > kHitSlots) {
+        ErrorBox(0, std::string(name) + "の読み込みに失敗");
+        return 0;
+    }
+    const uint64_t need = kFaiHeaderSize + uint64_t(frames) * (4 + 20 * uint64_t(hits));
+    if (need > file.size()) {
+        ErrorBoxLastError("ReadFileに失敗");
+        return 0;
+    }
+
+    rect = {ReadI32(h + 4), ReadI32(h + 8), ReadI32(h + 12), ReadI32(h + 16)};
+    anchorX = ReadI32(h + 20);
+    framesPerRow = perRow;
+    spare = ReadI32(h + 28);
+    frameCount = frames;
+    hitsPerFrame = hits;
+    playFlags = static_cast<uint8_t>(ReadU32(h + 40));
+    faceRight = static_cast<uint8_t>(ReadU32(h + 44));
+
+    const size_t n = size_t(frames);
+    durations.assign(n, 0);
+    rectAttrs.assign(n * kHitSlots, 0);
+    all_hitRect.assign(n * kHitSlots, IntRect{});
+    const uint8_t* p = h + kFaiHeaderSize;
+    for (size_t f = 0; f < n; ++f, p += 4) durations[f] = ReadU32(p);
+    for (size_t f = 0; f < n; ++f)
+        for (int32_t k = 0; k < hits; ++k, p += 4) rectAttrs[f * kHitSlots + k] = ReadU32(p);
+    for (size_t f = 0; f < n; ++f)
+        for (int32_t k = 0; k < hits; ++k, p += 16)
+            all_hitRect[f * kHitSlots + k] = {ReadI32(p), ReadI32(p + 4), ReadI32(p + 8),
+                                              ReadI32(p + 12)};
+    return 1;
+}
+
+void AniInit::CopyFrom(const AniInit& other) {
+    rect = other.rect;
+    anchorX = other.anchorX;
+    framesPerRow = other.framesPerRow;
+    spare = other.spare;
+    frameCount = other.frameCount;
+    hitsPerFrame = other.hitsPerFrame;
+    all_hitRect = other.all_hitRect;
+    rectAttrs = other.rectAttrs;
+    durations = other.durations;
+    playFlags = other.playFlags;
+    faceRight = other.faceRight;
+}
+
+int AniInit::LoadPath(std::string_view name, uint8_t* vanishAtEnd, uint8_t* staysOffscreen) {
+    if (name.empty()) return LoadPathFromBytes(name, {}, vanishAtEnd, staysOffscreen);
+    std::optional<std::vector<uint8_t>> bytes = ReadDataFile(name);
+    if (!bytes) return 0;
+    return LoadPathFromBytes(name, *bytes, vanishAtEnd, staysOffscreen);
+}
+
+int AniInit::LoadPathFromBytes(std::string_view name, std::span<const uint8_t> file,
+                               uint8_t* vanishAtEnd, uint8_t* staysOffscreen) {
+    if (name.empty()) {
+        pathCount = 0;
+        if (vanishAtEnd) *vanishAtEnd = 0;
+        if (staysOffscreen) *staysOffscreen = 0;
+        return 1;
+    }
+    const uint8_t* h = file.data();
+    // The points must all be there: a short file is refused, not half read.
+    if (file.size() < kMvfHeaderSize || ReadU32(h) > uint32_t(INT32_MAX) ||
+        uint64_t(ReadU32(h)) > (file.size() - kMvfHeaderSize) / sizeof(IntPoint)) {
+        ErrorBox(0, std::string(name) + "の読み込みに失敗");
+        return 0;
+    }
+    pathCount = static_cast<int32_t>(ReadU32(h));
+    pathStartWhenRidden = static_cast<int8_t>(h[6]);
+    if (vanishAtEnd) *vanishAtEnd = h[7];
+    if (staysOffscreen) *staysOffscreen = h[8];
+    if (h[4]) playFlags |= ANI_PATH_REPEAT;
+    if (h[5]) playFlags |= ANI_PATH_ROUNDTRIP;
+    pathPoints.assign(size_t(pathCount), IntPoint{});
+    const uint8_t* p = h + kMvfHeaderSize;
+    for (IntPoint& point : pathPoints) {
+        point = {ReadI32(p), ReadI32(p + 4)};
+        p += 8;
+    }
+    return 1;
+}

@@ -1,0 +1,3 @@
+#include "engine/sprite/sprite_settings.h"
+
+SpriteSettings g_spriteSettings;
