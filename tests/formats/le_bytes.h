@@ -1,8 +1,11 @@
 // Expected file bytes written out field by field, independent of formats/.
 #pragma once
 
+#include <unistd.h>
+
 #include <cstdint>
 #include <cstring>
+#include <filesystem>
 #include <initializer_list>
 #include <string>
 #include <string_view>
