@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Fails when a file outside platform/ includes SDL, FluidSynth, FreeType,
+# Fails when a file outside platform/ (and its tests and the benchmarks) includes SDL, FluidSynth, FreeType,
 # fontconfig or iconv headers, or when Qt is included outside the settings
 # program and the editor's user interface.
 set -u
@@ -21,7 +21,7 @@ while IFS= read -r f; do
     build*/*) continue ;;
   esac
   case "$f" in
-    platform/*) ;;
+    platform/* | tests/platform/* | bench/*) ;;
     *)
       if grep -nE "$platform_only" "$f" >/dev/null; then
         echo "$f includes a platform library header outside platform/:"
