@@ -66,8 +66,11 @@ CAdvancedDlg::CAdvancedDlg(formats::ConfigRecord& record, int& playSaveFrame, QW
     validator->setLocale(QLocale::c());
     validator->setNotation(QDoubleValidator::StandardNotation);
     minutes_->setValidator(validator);
+    minutes_->setMaximumWidth(
+        minutes_->fontMetrics().horizontalAdvance(QStringLiteral("0000000000")));
     replay->addWidget(minutes_);
     replay->addWidget(new QLabel(QStringLiteral("分"), this));
+    replay->addStretch();
     layout->addLayout(replay);
 
     layout->addWidget(new QLabel(QStringLiteral("※注意※\n時間を長くすると、それだけ大量にメモリを使"
