@@ -1,0 +1,21 @@
+#include "data/groups/groups.h"
+
+namespace zkdata {
+
+std::span<const AssetGroup> AssetGroups() {
+    static constexpr AssetGroup kGroups[] = {
+        // The engine and the start-up.
+        {"palettes", BuildPalettes},  // screen palettes and their translucency tables
+        {"logo", BuildLogo},          // the logo scene's pictures
+        {"settings", BuildSettings},  // "config.bin" and "zekrin.ini"
+        // Later groups go here, one source file each in data/groups/:
+        //  - title: the title scene's pictures, sounds, menus and background stages;
+        //  - player, milda, effects, objects, enemies, status: the world's sprites,
+        //    their ".fai" animations and sounds (stage palette, art/palettes.h);
+        //  - stages, stage sets, movement files and play records, written through
+        //    the shared format writers of formats/ (linked into this library).
+    };
+    return kGroups;
+}
+
+}  // namespace zkdata

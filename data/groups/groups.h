@@ -1,0 +1,23 @@
+// The registry of asset groups: one source file per group of files, each
+// adding its files (with their manifest entries) to the data set.
+#pragma once
+
+#include <span>
+
+#include "data/dataset.h"
+
+namespace zkdata {
+
+struct AssetGroup {
+    const char* name;
+    void (*build)(DataSet& set);
+};
+
+// Every group, in build order.
+std::span<const AssetGroup> AssetGroups();
+
+void BuildPalettes(DataSet& set);  // groups/palettes.cpp
+void BuildLogo(DataSet& set);      // groups/logo.cpp
+void BuildSettings(DataSet& set);  // groups/settings.cpp
+
+}  // namespace zkdata
