@@ -45,6 +45,15 @@ void DataSet::AddSettings(std::string path, std::string loader, std::string why,
     Insert({std::move(path), std::move(loader), std::move(why), std::move(bytes), true});
 }
 
+void DataSet::AddEncoded(std::string path, std::string loader, std::string why,
+                         formats::Result<std::vector<uint8_t>> encoded) {
+    if (!encoded) {
+        throw std::runtime_error("data set: " + path + " refused by its writer: " +
+                                 formats::FormatErrorName(encoded.error()));
+    }
+    Add(std::move(path), std::move(loader), std::move(why), std::move(encoded).value());
+}
+
 const Asset* DataSet::Find(std::string_view path) const {
     for (const Asset& a : assets_) {
         if (a.path == path) return &a;

@@ -14,6 +14,8 @@
 #include <string_view>
 #include <vector>
 
+#include "formats/result.h"
+
 namespace zkdata {
 
 struct Asset {
@@ -34,6 +36,12 @@ public:
     // keep the user's copy.
     void AddSettings(std::string path, std::string loader, std::string why,
                      std::vector<uint8_t> bytes);
+
+    // A file made by one of the shared format writers of formats/ (stages,
+    // stage sets, movement files, play records): a value the writer refuses is
+    // a generator fault and throws std::runtime_error with the fault's name.
+    void AddEncoded(std::string path, std::string loader, std::string why,
+                    formats::Result<std::vector<uint8_t>> encoded);
 
     const std::vector<Asset>& assets() const { return assets_; }
     const Asset* Find(std::string_view path) const;

@@ -97,6 +97,16 @@ TEST(DataSetTest, RefusesPathsOutsideTheFolderAndSecondCopies) {
     EXPECT_EQ(set.assets().size(), 1u);
 }
 
+TEST(DataSetTest, FilesOfTheFormatWritersJoinOrStopTheGenerator) {
+    DataSet set;
+    set.AddEncoded("system/a.sts", "x", "y", std::vector<uint8_t>{1, 2});
+    ASSERT_NE(set.Find("system/a.sts"), nullptr);
+    EXPECT_EQ(set.Find("system/a.sts")->bytes, (std::vector<uint8_t>{1, 2}));
+    EXPECT_THROW(set.AddEncoded("system/b.sts", "x", "y", formats::FormatError::BadLength),
+                 std::runtime_error);
+    EXPECT_EQ(set.Find("system/b.sts"), nullptr);
+}
+
 TEST(DataSetTest, ReportsAFileThatCannotBeWritten) {
     TempFolder dir("blocked");
     WriteBytes(dir.path() / "a", {1});  // a file where a folder is needed

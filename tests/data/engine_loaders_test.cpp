@@ -1,0 +1,86 @@
+// The written files through the engine's own loaders, in the working folder
+// as the game reads them, without an error box.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "data/dataset.h"
+#include "data/write/fai.h"
+#include "engine/sprite/ani_init.h"
+#include "engine/video/tran_table.h"
+#include "platform/base/message.h"
+#include "temp_folder.h"
+
+namespace zkdata {
+namespace {
+
+namespace fs = std::filesystem;
+using zkdata_test::TempFolder;
+
+// Writes the data set into a folder of its own and works in it.
+class InRunFolder : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_EQ(WriteDataSet(BuildDataSet(), folder_.path()), "");
+        previous_ = fs::current_path();
+        fs::current_path(folder_.path());
+    }
+    void TearDown() override { fs::current_path(previous_); }
+
+    TempFolder folder_{"engine"};
+    fs::path previous_;
+};
+
+TEST_F(InRunFolder, TranslucencyTablesLoadIntoEveryLevel) {
+    platform::RecordingMessages boxes;
+    for (const char* base : {"system/palette/default", "system/palette/logo"}) {
+        for (int level = 0; level < kTranLevels; ++level) {
+            const std::string name = std::string(base) + std::to_string(level) + ".img";
+            ASSERT_EQ(InitTran(name, level), 1) << name;
+            ASSERT_NE(g_tranTables[level], nullptr);
+            const TranTable& t = *g_tranTables[level];
+            for (int c = 0; c < 256; ++c) ASSERT_EQ(t[c * 256 + c], c) << name;
+        }
+        EXPECT_EQ((*g_tranTables[3])[0 * 256 + 255], 248) << base;  // half black, half white
+        FreeTran();
+    }
+    EXPECT_TRUE(boxes.messages().empty());
+    EXPECT_FALSE(fs::exists("error.txt"));
+}
+
+TEST(EngineLoaders, FaiFilesLoadAsWritten) {
+    Fai fai;
+    fai.left = 32, fai.top = 0, fai.right = 64, fai.bottom = 40;
+    fai.anchorX = 15;
+    fai.framesPerRow = 3;
+    fai.playFlags = kAniPingPong | kAniLoop;
+    fai.faceRight = false;
+    for (uint32_t f = 0; f < 5; ++f) {
+        fai.frames.push_back({f + 2, {{4, 6, 28, 40, 0x100 + f}, {0, 0, 32, 8, 0x200 + f}}});
+    }
+    const std::vector<uint8_t> bytes = EncodeFai(fai);
+    platform::RecordingMessages boxes;
+    AniInit ani;
+    ASSERT_EQ(ani.LoadFromBytes("test.fai", bytes), 1);
+    EXPECT_TRUE(boxes.messages().empty());
+    EXPECT_EQ(ani.rect.left, 32);
+    EXPECT_EQ(ani.rect.right, 64);
+    EXPECT_EQ(ani.rect.bottom, 40);
+    EXPECT_EQ(ani.anchorX, 15);
+    EXPECT_EQ(ani.framesPerRow, 3);
+    EXPECT_EQ(ani.frameCount, 5);
+    EXPECT_EQ(ani.hitsPerFrame, 2);
+    EXPECT_EQ(ani.playFlags, ANI_PINGPONG | ANI_LOOP);
+    EXPECT_EQ(ani.faceRight, 0);
+    for (int f = 0; f < 5; ++f) {
+        EXPECT_EQ(ani.DurationOf(f), static_cast<uint32_t>(f + 2));
+        ASSERT_NE(ani.HitRectsOf(f), nullptr);
+        EXPECT_EQ(ani.HitRectsOf(f)[0].top, 6);
+        EXPECT_EQ(ani.HitRectsOf(f)[1].right, 32);
+        EXPECT_EQ(ani.HitRectsOf(f)[2].right, 0);  // unused slot
+        EXPECT_EQ(ani.AttrsOf(f)[1], static_cast<uint32_t>(0x200 + f));
+    }
+}
+
+}  // namespace
+}  // namespace zkdata
