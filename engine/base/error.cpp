@@ -9,21 +9,15 @@
 
 #include "platform/base/message.h"
 #include "platform/base/syserror.h"
+#include "platform/base/textfile.h"
 
 namespace {
 
 constexpr char kLogName[] = "error.txt";
 
-bool WriteAll(int fd, std::string_view bytes) {
-    while (!bytes.empty()) {
-        ssize_t n = ::write(fd, bytes.data(), bytes.size());
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        bytes.remove_prefix(static_cast<size_t>(n));
-    }
-    return true;
+bool WriteAllToFd(int fd, std::string_view text) {
+    return platform::WriteAllToFd(
+        fd, std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
 }
 
 // Appends one line and CR LF to the log.  The line is built in a string of
@@ -34,7 +28,7 @@ int AppendLogLine(const std::string& line) {
         platform::ShowMessageBox("error.txtの生成に失敗");
         return 0;
     }
-    bool ok = ::lseek(fd, 0, SEEK_END) >= 0 && WriteAll(fd, line) && WriteAll(fd, "\r\n");
+    bool ok = ::lseek(fd, 0, SEEK_END) >= 0 && WriteAllToFd(fd, line) && WriteAllToFd(fd, "\r\n");
     ::close(fd);
     if (!ok) {
         platform::ShowMessageBox("error.txtの書き込みに失敗");

@@ -10,9 +10,10 @@
 #include "platform/base/path.h"
 
 namespace platform {
-namespace {
 
-bool WriteAll(int fd, const uint8_t* data, size_t size) {
+bool WriteAllToFd(int fd, std::span<const uint8_t> bytes) {
+    const uint8_t* data = bytes.data();
+    size_t size = bytes.size();
     while (size > 0) {
         ssize_t n = ::write(fd, data, size);
         if (n < 0) {
@@ -24,8 +25,6 @@ bool WriteAll(int fd, const uint8_t* data, size_t size) {
     }
     return true;
 }
-
-}  // namespace
 
 std::optional<std::vector<uint8_t>> ReadFileBytes(const std::string& path) {
     std::string name = ResolveExisting(path);
@@ -85,7 +84,7 @@ bool WriteFileAtomically(const std::string& path, std::span<const uint8_t> bytes
     mode_t mask = ::umask(0);
     ::umask(mask);
     ::fchmod(fd, 0666 & ~mask);
-    bool ok = WriteAll(fd, bytes.data(), bytes.size()) && ::fsync(fd) == 0;
+    bool ok = WriteAllToFd(fd, bytes) && ::fsync(fd) == 0;
     ok = (::close(fd) == 0) && ok;
     if (ok && std::rename(temp.c_str(), target.c_str()) == 0) return true;
     int saved = errno;

@@ -20,6 +20,9 @@ std::string TextModeFromBytes(std::string_view bytes);
 // ReadFileBytes followed by TextModeFromBytes.
 std::optional<std::string> ReadTextFile(const std::string& path);
 
+// Writes every byte to an open file descriptor, going on after short writes.
+bool WriteAllToFd(int fd, std::span<const uint8_t> bytes);
+
 // Writes `bytes` to a temporary file beside `path` and renames it over `path`
 // only when every write succeeded; the old file is untouched on failure.
 bool WriteFileAtomically(const std::string& path, std::span<const uint8_t> bytes);
