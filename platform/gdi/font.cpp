@@ -47,21 +47,32 @@ std::optional<std::string> GothicFontFile() {
     static std::once_flag once;
     static std::optional<std::string> file;
     std::call_once(once, [] {
-        if (!FcInit()) return;
+        // A configuration of our own, so that the process-wide one (Qt's) is
+        // left alone and nothing stays allocated.
+        FcConfig* config = FcInitLoadConfigAndFonts();
+        if (!config) return;
         FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>("IPAGothic"));
-        if (!pattern) return;
+        if (!pattern) {
+            FcConfigDestroy(config);
+            return;
+        }
         FcPatternAddInteger(pattern, FC_SPACING, FC_MONO);
         FcPatternAddString(pattern, FC_LANG, reinterpret_cast<const FcChar8*>("ja"));
-        FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+        FcConfigSubstitute(config, pattern, FcMatchPattern);
         FcDefaultSubstitute(pattern);
         FcResult result;
-        FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+        FcPattern* match = FcFontMatch(config, pattern, &result);
         FcChar8* path = nullptr;
-        if (match && FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch && path) {
+        FcCharSet* chars = nullptr;
+        // A face without Japanese characters (a fallback of fontconfig) will not do.
+        if (match && FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch && path &&
+            FcPatternGetCharSet(match, FC_CHARSET, 0, &chars) == FcResultMatch &&
+            FcCharSetHasChar(chars, 0x3042) && FcCharSetHasChar(chars, 0x6F22)) {
             file = reinterpret_cast<const char*>(path);
         }
         if (match) FcPatternDestroy(match);
         FcPatternDestroy(pattern);
+        FcConfigDestroy(config);
     });
     return file;
 }
