@@ -41,7 +41,7 @@ double SweepStep(double from, double to, size_t samples) {
             if (n & 1) p *= base;
             base *= base;
         }
-        if ((p < target) == (target >= 1)) {
+        if (p < target) {
             lo = mid;
         } else {
             hi = mid;
@@ -96,7 +96,7 @@ Signal Tone(const ToneSpec& spec) {
     Lcg noise(spec.seed);
     double freq = spec.freq;
     double phase = 0;
-    double held = 0;  // noise: the value held until the phase wraps
+    double held = noise.NextSigned();  // noise: the value held until the phase wraps
     for (size_t i = 0; i < out.size(); ++i) {
         const double t = static_cast<double>(i) / kSoundRate;
         double f = freq;

@@ -242,6 +242,35 @@ TEST(SynthTest, ToneLastsItsLengthPlusReleaseAndEndsSilent) {
     }
 }
 
+// Sign changes of a signal between two times.
+int Crossings(const Signal& s, double from, double to) {
+    int n = 0;
+    for (size_t i = SampleCount(from) + 1; i < SampleCount(to); ++i) {
+        n += (s.samples()[i - 1] < 0) != (s.samples()[i] < 0);
+    }
+    return n;
+}
+
+TEST(SynthTest, SweepsGoBothWays) {
+    ToneSpec t;
+    t.wave = Wave::kSine;
+    t.env = {0.001, 0.001, 1.0, 0.01};
+    t.seconds = 0.2;
+    t.freq = 2000;
+    t.freqEnd = 500;
+    const Signal down = Tone(t);
+    // f(t) = 2000 x 4^(-t / 0.2): over the first 20 ms
+    // 2000 x (1 - 4^-0.1) / (5 ln 4) = 37.35 cycles, 75 sign changes; over the
+    // last 20 ms 2000 x (4^-0.9 - 4^-1) / (5 ln 4) = 10.7 cycles, 21.
+    EXPECT_NEAR(Crossings(down, 0.0, 0.02), 75, 2);
+    EXPECT_NEAR(Crossings(down, 0.18, 0.2), 21, 2);
+    t.freq = 500;
+    t.freqEnd = 2000;
+    const Signal up = Tone(t);
+    EXPECT_NEAR(Crossings(up, 0.0, 0.02), 21, 2);  // the same, mirrored
+    EXPECT_NEAR(Crossings(up, 0.18, 0.2), 75, 2);
+}
+
 TEST(TuneTest, MelodyReadsNamesOctavesAndRests) {
     const std::vector<Note> n = Melody("C4:1 r:0.5 F#4:0.5 Bb3:2", 4, 90);
     ASSERT_EQ(n.size(), 3u);
