@@ -1,4 +1,5 @@
 #include <cerrno>
+#include <cstdlib>
 
 #include <gtest/gtest.h>
 
@@ -74,4 +75,13 @@ TEST(Messages, CodecMessagesComeThroughTheSink) {
     EXPECT_EQ(
         ExtractData(nullptr, "no_such_file_here.img", &dib, &w, &h, &pixels, &info, &bpp, &pad), 0);
     EXPECT_EQ(rec.messages().size(), 1u);
+}
+
+TEST(Messages, WithoutADisplayTheyGoToStandardError) {
+    // The tests run with SDL's dummy video driver: no display to show a box on.
+    ::setenv("SDL_VIDEODRIVER", "dummy", 1);
+    ::testing::internal::CaptureStderr();
+    ShowMessageBox("箱なし");
+    ShowMessageBox("本文", "題");
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "箱なし\n題: 本文\n");
 }
