@@ -7,8 +7,13 @@
 #include "data/dataset.h"
 #include "data/write/fai.h"
 #include "engine/sprite/ani_init.h"
+#include "engine/sprite/sprite.h"
+#include "engine/video/image.h"
+#include "engine/video/screen.h"
 #include "engine/video/tran_table.h"
+#include "platform/base/clock.h"
 #include "platform/base/message.h"
+#include "platform/video/display.h"
 #include "temp_folder.h"
 
 namespace zkdata {
@@ -44,6 +49,71 @@ TEST_F(InRunFolder, TranslucencyTablesLoadIntoEveryLevel) {
         EXPECT_EQ((*g_tranTables[3])[0 * 256 + 255], 248) << base;  // half black, half white
         FreeTran();
     }
+    EXPECT_TRUE(boxes.messages().empty());
+    EXPECT_FALSE(fs::exists("error.txt"));
+}
+
+// A headless screen in the run folder, as the game has it when the logo
+// scene starts.
+class OnHeadlessScreen : public InRunFolder {
+protected:
+    void SetUp() override {
+        InRunFolder::SetUp();
+        platform::UseVirtualClock(1000);
+        g_screenSettings = {};
+        MainWindow = platform::Display::Open({"test", platform::DisplayMode::kHeadless});
+        ASSERT_TRUE(MainWindow);
+        ASSERT_EQ(InitDirectDraw(320, 240, 8), 1);
+    }
+    void TearDown() override {
+        ReleaseDirectDraw();
+        MainWindow.reset();
+        platform::UseRealClock();
+        InRunFolder::TearDown();
+    }
+};
+
+TEST_F(OnHeadlessScreen, PalettesLoadWithTheirColours) {
+    platform::RecordingMessages boxes;
+    for (const char* name : {"system/palette/logo.act", "system/palette/default.act"}) {
+        ASSERT_EQ(LoadPalette(name), 1) << name;
+        ASSERT_TRUE(ScreenPalette);
+        const std::vector<uint8_t> act = zkdata_test::ReadBytes(name);
+        for (int i = 10; i < 246; ++i) {
+            EXPECT_EQ(ScreenPalette->entries[i].red, act[3 * i]) << name << " " << i;
+            EXPECT_EQ(ScreenPalette->entries[i].blue, act[3 * i + 2]) << name << " " << i;
+        }
+    }
+    EXPECT_TRUE(boxes.messages().empty());
+}
+
+TEST_F(OnHeadlessScreen, LogoScenesPicturesLoadAsItLoadsThem) {
+    platform::RecordingMessages boxes;
+    ASSERT_EQ(LoadPalette("system/palette/logo.act"), 1);
+    // The scene's loading: the halves keyed on their top-right corner, the
+    // logo on its top-left pixel.
+    Sprite nameA, nameB, logo;
+    ASSERT_EQ(nameA.Load("image/logo/vant.img", 150, SP_COLORKEY | SP_MOVE), 1);
+    ASSERT_EQ(nameB.Load("image/logo/trelle.img", 150, SP_COLORKEY | SP_MOVE), 1);
+    ASSERT_EQ(logo.Load("image/logo/logo.img", 160, SP_COLORKEY | SP_MOVE), 1);
+    ASSERT_EQ(nameA.ChangeColorkey(2), 1);
+    ASSERT_EQ(nameB.ChangeColorkey(2), 1);
+    EXPECT_EQ(nameA.colorKey, 253u);
+    EXPECT_EQ(nameB.colorKey, 253u);
+    EXPECT_EQ(logo.colorKey, 253u);
+    EXPECT_EQ(nameA.frameWidth, 102);
+    EXPECT_EQ(logo.frameWidth, 230);
+    EXPECT_EQ(logo.frameHeight, 80);
+    // The same pictures through the plain loader.
+    for (const char* name :
+         {"image/logo/vant.img", "image/logo/trelle.img", "image/logo/logo.img"}) {
+        int32_t w = 0, h = 0;
+        EXPECT_TRUE(LoadBmpImage(name, &w, &h)) << name;
+        EXPECT_GT(w * h, 0);
+    }
+    nameA.Release();
+    nameB.Release();
+    logo.Release();
     EXPECT_TRUE(boxes.messages().empty());
     EXPECT_FALSE(fs::exists("error.txt"));
 }
