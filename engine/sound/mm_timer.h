@@ -1,0 +1,29 @@
+// A periodic millisecond timer that calls OnTimer (or a given function) on
+// the timer's own thread.  Stop waits until no call is running.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+#include "platform/midi/periodic_timer.h"
+
+class MmTimer {
+public:
+    MmTimer() = default;
+    virtual ~MmTimer() { Stop(); }
+    MmTimer(const MmTimer&) = delete;
+    MmTimer& operator=(const MmTimer&) = delete;
+
+    // Stops first.  Without a callback the timer calls OnTimer.
+    void Start(uint32_t periodMs, std::function<void()> callback = {});
+    void Stop();
+    virtual void OnTimer() {}
+    static void TimerProc(MmTimer* timer) { timer->OnTimer(); }
+
+    uint32_t timerId = 0;  // 0 when stopped
+    uint32_t periodMin = 1;
+    uint32_t periodMax = 1000000;
+
+private:
+    platform::PeriodicTimer timer_;
+};
