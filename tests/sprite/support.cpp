@@ -48,6 +48,24 @@ void WriteFile(const std::string& name, const Bytes& bytes) {
         .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
 }
 
+Bytes Bitmap(int32_t w, int32_t h, const Bytes& pixels, uint16_t bits) {
+    Bytes b = {'B', 'M'};
+    Put32(b, uint32_t(1078 + pixels.size()));
+    Put32(b, 0);
+    Put32(b, 1078);
+    Put32(b, 40);
+    Put32(b, uint32_t(w));
+    Put32(b, uint32_t(h));
+    b.push_back(1);
+    b.push_back(0);
+    b.push_back(uint8_t(bits));
+    b.push_back(0);
+    for (int i = 0; i < 6; ++i) Put32(b, 0);
+    b.resize(1078, 0);
+    b.insert(b.end(), pixels.begin(), pixels.end());
+    return b;
+}
+
 Bytes Fai::Encode() const {
     Bytes b = {'F', 'A', 'I', '2'};
     for (int32_t v :

@@ -34,6 +34,19 @@ struct Fai {
     Bytes Encode() const;
 };
 
+// An uncompressed 8-bit bitmap file whose stored pixel bytes (bottom-up rows)
+// are `pixels`.
+Bytes Bitmap(int32_t w, int32_t h, const Bytes& pixels, uint16_t bits = 8);
+
+// The same from the picture's pixel (x, y), top row first; width a multiple of 4.
+template <class F>
+Bytes BitmapOf(int32_t w, int32_t h, F f) {
+    Bytes stored;
+    for (int32_t row = h - 1; row >= 0; --row)
+        for (int32_t x = 0; x < w; ++x) stored.push_back(uint8_t(f(x, row)));
+    return Bitmap(w, h, stored);
+}
+
 // A ".mvf" file.
 Bytes Mvf(const std::vector<IntPoint>& points, uint8_t repeat = 0, uint8_t roundTrip = 0,
           uint8_t ridden = 0, uint8_t vanish = 0, uint8_t stays = 0);
