@@ -16,7 +16,7 @@ namespace platform {
 namespace {
 
 constexpr size_t kRenderChunk = 1024;
-constexpr double kGain = 0.4;
+constexpr double kGain = 1.0;
 
 std::vector<std::string>& Places() {
     static std::vector<std::string> places = {
