@@ -13,6 +13,12 @@ function(zk_glob_library name dir)
   endif()
 endfunction()
 
+# The environment of every test program: headless display, null audio, Qt
+# offscreen.  Given as a launcher so that discovery runs the same way.
+set(ZK_TEST_LAUNCHER /usr/bin/env SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
+    QT_QPA_PLATFORM=offscreen ZK_SOURCE_DIR=${CMAKE_SOURCE_DIR}
+    ZK_RUN_DIR=${CMAKE_BINARY_DIR}/run)
+
 # zk_test(name dir [deps...]): one GoogleTest program of every .cpp in dir.
 function(zk_test name dir)
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${dir}/*.cpp)
@@ -21,9 +27,15 @@ function(zk_test name dir)
   endif()
   add_executable(${name} ${srcs})
   target_link_libraries(${name} PRIVATE ${ARGN} GTest::gtest GTest::gmock GTest::gtest_main)
-  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  zk_discover_tests(${name})
+endfunction()
+
+# Registers the GoogleTest cases of a test program with ctest.
+function(zk_discover_tests name)
+  set_target_properties(${name} PROPERTIES
+    RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests
+    CROSSCOMPILING_EMULATOR "${ZK_TEST_LAUNCHER}")
   gtest_discover_tests(${name}
     WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/tests
-    DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;QT_QPA_PLATFORM=offscreen;ZK_SOURCE_DIR=${CMAKE_SOURCE_DIR};ZK_RUN_DIR=${ZK_RUN_DIR}")
+    DISCOVERY_TIMEOUT 60)
 endfunction()
