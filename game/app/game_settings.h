@@ -1,0 +1,27 @@
+// The settings the game reads at start-up: "config.bin", the key map derived
+// from it, the game's keys of "zekrin.ini" and the new-game flag file; and
+// the writing back of "config.bin" and of the key display switch.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// g_config and g_keyViewOn live with the play globals (world/play_globals.h).
+extern uint32_t g_demoVer;        // "DEMOVER"
+extern uint32_t g_noDMidi;        // "NODMIDI"
+extern uint32_t g_playSaveFrame;  // "PLAYSAVE_FRAME": capacity of a recording in frames
+extern std::string g_authorName;  // "NAME" of "PLAYSAVEFILE", UTF-8, at most 255 bytes in Shift-JIS
+extern int32_t g_newFlag;         // "system/new.flag"; 1 when the file is missing
+
+inline constexpr char kNewFlagFile[] = "system/new.flag";
+
+// 1, or 0 after a message box when "config.bin" is missing, cannot be read,
+// is shorter than its 68 bytes or holds a key code outside the key state.
+int LoadConfig();
+
+// Writes g_config over the existing "config.bin" (never creates it).  1, or
+// 0 after a message box.
+int SaveConfig();
+
+// Writes g_keyViewOn to "KEYVIEW" of the profile.
+void SaveKeyView();

@@ -1,0 +1,36 @@
+// The play globals that the world raises and counts and the scenes read and
+// reset, with the settings record both sides consult.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "formats/config_record.h"
+
+class Sprite;
+
+// "config.bin" as loaded at start (the game writes its progress back into it).
+extern formats::ConfigRecord g_config;
+
+// The key display is on (the "KEYVIEW" setting, toggled by the Space key).
+extern uint8_t g_keyViewOn;
+
+extern uint8_t g_pause;       // toggled by the pause button; nothing moves while set
+extern uint8_t g_miss;        // the player is lost: fell out, scrolled out or died
+extern uint8_t g_goal;        // the player touched the goal
+extern uint8_t g_checkpoint;  // a checkpoint was touched
+extern Sprite* g_checkpointObject;
+extern uint32_t g_checkpointFrame;  // the play time when it was touched
+extern uint8_t g_mildaOut;          // the milda is in play
+extern int32_t g_coins;
+extern int32_t g_ribbons;
+extern int32_t g_lives;
+extern uint32_t g_frameCount;  // the play clock, in frames
+
+// Red, green, blue: 0 off, 4 on, 3 .. 1 during the last three seconds.
+extern std::array<uint8_t, 3> g_switchState;
+
+// 0 live input, 1 a plain play record, 2 a "2LPR" record.
+extern uint8_t g_playbackMode;
+// This attempt's input is being recorded.
+extern uint8_t g_recording;
