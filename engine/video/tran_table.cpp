@@ -9,6 +9,7 @@
 #include "codec/ombrix.h"
 #include "engine/base/error.h"
 #include "engine/sprite/data_file.h"
+#include "engine/video/screen.h"
 #include "platform/base/path.h"
 
 std::array<std::unique_ptr<TranTable>, kTranLevels> g_tranTables;
@@ -55,7 +56,8 @@ int TableFromImg(std::string_view name, std::span<const uint8_t> file, TranTable
         return 0;
     }
     std::optional<std::string> path = platform::ResolveDataPath(name);
-    return path && ExtractImageData(nullptr, path->c_str(), table.data()) ? 1 : 0;
+    auto owner = reinterpret_cast<OmbrixOwner>(MainWindow.get());
+    return path && ExtractImageData(owner, path->c_str(), table.data()) ? 1 : 0;
 }
 
 }  // namespace
