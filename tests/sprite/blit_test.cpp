@@ -33,6 +33,17 @@ protected:
         s.surface->Row(0)[0] = 0;
         ASSERT_EQ(s.ChangeColorkey(1), 1);
     }
+
+    // A 4 x 4 sprite moving right by vx with `count` afterimages `interval`
+    // frames apart, started at x 0 and moved `moves` times.
+    static void Trail(Sprite& s, double vx, int32_t count, int32_t interval, int moves) {
+        MakeSheet(s, 4, 4, SP_MOVE);
+        s.killOffscreen = 0;
+        s.vx = vx;
+        ASSERT_EQ(s.AllocAfterImage(count, interval), 1);
+        s.StartAfterImage();
+        for (int i = 0; i < moves; ++i) s.Move();
+    }
 };
 
 // table[d][s] = f(d, s) for every level.
@@ -166,11 +177,7 @@ std::vector<std::pair<int32_t, uint8_t>> CopiesOnRow(int32_t y) {
 TEST_F(BlitTest, AfterimagesTrailAtRisingLevels) {
     LevelTables();
     Sprite s;
-    MakeSheet(s, 4, 4, SP_MOVE);
-    s.killOffscreen = 0;
-    s.vx = 5.0;
-    ASSERT_EQ(s.AllocAfterImage(4, 2), 1);
-    s.StartAfterImage();
+    Trail(s, 5.0, 4, 2, 0);
     EXPECT_EQ(s.afterRing, std::vector<IntPoint>(8, IntPoint{0, 0}));
     for (int i = 0; i < 8; ++i) s.Move();  // records x = 5, 10, ... 40
     ASSERT_EQ(s.Draw(), 1);
@@ -184,12 +191,7 @@ TEST_F(BlitTest, AfterimagesTrailAtRisingLevels) {
 TEST_F(BlitTest, OneAfterimageIsTheOldestOfItsInterval) {
     LevelTables();
     Sprite s;
-    MakeSheet(s, 4, 4, SP_MOVE);
-    s.killOffscreen = 0;
-    s.vx = 10.0;
-    s.AllocAfterImage(1, 3);
-    s.StartAfterImage();
-    for (int i = 0; i < 5; ++i) s.Move();  // at 50; records 30, 40, 50
+    Trail(s, 10.0, 1, 3, 5);  // at 50; records 30, 40, 50
     s.Draw();
     EXPECT_EQ(CopiesOnRow(1), (std::vector<std::pair<int32_t, uint8_t>>{{30, 100}}));
 }
@@ -197,12 +199,7 @@ TEST_F(BlitTest, OneAfterimageIsTheOldestOfItsInterval) {
 TEST_F(BlitTest, StoppedAfterimagesDrainOneByOne) {
     LevelTables();
     Sprite s;
-    MakeSheet(s, 4, 4, SP_MOVE);
-    s.killOffscreen = 0;
-    s.vx = 5.0;
-    s.AllocAfterImage(4, 2);
-    s.StartAfterImage();
-    for (int i = 0; i < 8; ++i) s.Move();
+    Trail(s, 5.0, 4, 2, 8);
     s.StopAfterImage();
     std::vector<size_t> copies;
     std::vector<int> on;
