@@ -113,9 +113,9 @@ Bytes PixelsOf(const platform::Surface& s) {
 }
 
 void ExpectGolden(const std::string& name, const Bytes& pixels) {
-    const char* root = std::getenv("ZK_SOURCE_DIR");
-    ASSERT_NE(root, nullptr) << "ZK_SOURCE_DIR names the source folder";
-    const fs::path path = fs::path(root) / "tests/sprite/golden" / name;
+    const char* env = std::getenv("ZK_SOURCE_DIR");
+    const fs::path root = env ? env : ZK_TEST_SOURCE_ROOT;
+    const fs::path path = root / "tests/sprite/golden" / name;
     const char* regen = std::getenv("ZK_REGEN_GOLDEN");
     if (regen && std::string(regen) == "1") {
         fs::create_directories(path.parent_path());
