@@ -83,14 +83,20 @@ int Sprite::TranBlit(int32_t px, int32_t py, const IntRect& rect) {
     }
     if (!surface || !BackBuffer) return 1;
     // Keep to both surfaces (the caller has clipped to the screen only).
-    IntRect src = rect;
-    if (src.left < 0) px -= src.left, src.left = 0;
-    if (src.top < 0) py -= src.top, src.top = 0;
-    src.right = std::min(src.right, surface->width());
-    src.bottom = std::min(src.bottom, surface->height());
-    src.right = std::min<int64_t>(src.right, int64_t(src.left) + BackBuffer->width() - px);
-    src.bottom = std::min<int64_t>(src.bottom, int64_t(src.top) + BackBuffer->height() - py);
-    if (px < 0 || py < 0 || src.IsEmpty()) return 1;
+    int64_t left = rect.left, top = rect.top, x64 = px, y64 = py;
+    if (left < 0) x64 -= left, left = 0;
+    if (top < 0) y64 -= top, top = 0;
+    if (x64 < 0) left -= x64, x64 = 0;
+    if (y64 < 0) top -= y64, y64 = 0;
+    const int64_t right =
+        std::min<int64_t>({rect.right, surface->width(), left + BackBuffer->width() - x64});
+    const int64_t bottom =
+        std::min<int64_t>({rect.bottom, surface->height(), top + BackBuffer->height() - y64});
+    if (left >= right || top >= bottom) return 1;
+    // Non-empty: everything now lies on both surfaces.
+    const IntRect src{int32_t(left), int32_t(top), int32_t(right), int32_t(bottom)};
+    px = int32_t(x64);
+    py = int32_t(y64);
     const IntRect dst{px, py, px + src.Width(), py + src.Height()};
     constexpr std::string_view kFailed = "半透明処理中のLockに失敗しました。";
     SurfaceLock from(surface.get(), kFailed, &src);

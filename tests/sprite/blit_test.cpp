@@ -141,6 +141,14 @@ TEST_F(BlitTest, TranslucentIdentityTables) {
     EXPECT_EQ(At(0, 238), 100 + 12);
     EXPECT_EQ(At(1, 239), 100 + 13 + 16);
     EXPECT_EQ(At(2, 238), 100);
+    // A rectangle reaching outside the sprite's surface keeps to it.
+    SetTables([](int, int, int src) { return src; });
+    BackBuffer->Fill(1);
+    ASSERT_EQ(s.TranBlit(-2, -1, IntRect{-3, 0, 10, 4}), 1);
+    EXPECT_EQ(At(1, 0), 10 + 16);      // source (0, 1) at (-2 + 3, -1 + 1)
+    EXPECT_EQ(At(4, 2), 10 + 3 + 48);  // source (3, 3)
+    EXPECT_EQ(At(5, 0), 1);
+    EXPECT_EQ(At(1, 3), 1);
 }
 
 TEST_F(BlitTest, TranslucentBlitNeedsItsTable) {
