@@ -21,11 +21,7 @@ data: build
 	else mkdir -p $(BUILD)/run; fi
 
 run: data
-	@if [ -x $(BUILD)/zekrin2 ]; then \
-	  cd $(BUILD)/run && exec ../zekrin2; \
-	else \
-	  echo "zekrin2 is not built yet: the codec library is in $(BUILD)/libombrix.so."; \
-	fi
+	@cd $(BUILD)/run && exec ../zekrin2
 
 check: build
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)

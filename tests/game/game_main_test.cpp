@@ -264,6 +264,26 @@ TEST_F(GameMainTest, WhileInactiveNoFrameRunsAndActivationAttachesThePaletteAgai
     EXPECT_TRUE(paletteBack);
 }
 
+// A scene whose frame ends the program.
+class EndingFrame : public Scene {
+public:
+    int Frame() override { return 0; }
+    void Leave() override { left = true; }
+    bool left = false;
+};
+
+TEST_F(GameMainTest, AFrameThatReturnsZeroEndsTheProgramWithoutTheExitPath) {
+    EndingFrame ending;
+    onPass_ = [&](int pass) {
+        if (pass == 1) MainWindow->PostEvent(KeyDown(platform::VK_SPACE));
+        if (pass == 3) g_currentScene = &ending;
+    };
+    EXPECT_EQ(Run(), 0);
+    EXPECT_EQ(passes_, 4);
+    EXPECT_FALSE(ending.left);
+    EXPECT_EQ(platform::GetProfileInt("ZEKRIN", "KEYVIEW", -1, "zekrin.ini"), 0);
+}
+
 TEST_F(GameMainTest, ATestPlayCommandLineSetsTheFirstCourse) {
     g_courseNo = 4;
     g_stageNo = 3;
