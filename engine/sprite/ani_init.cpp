@@ -1,5 +1,7 @@
 #include "engine/sprite/ani_init.h"
 
+#include "formats/movement_file.h"
+
 #include <cstdint>
 #include <cstring>
 #include <optional>
@@ -112,24 +114,20 @@ int AniInit::LoadPathFromBytes(std::string_view name, std::span<const uint8_t> f
         if (staysOffscreen) *staysOffscreen = 0;
         return 1;
     }
-    const uint8_t* h = file.data();
     // The points must all be there: a short file is refused, not half read.
-    if (file.size() < kMvfHeaderSize || ReadU32(h) > uint32_t(INT32_MAX) ||
-        uint64_t(ReadU32(h)) > (file.size() - kMvfHeaderSize) / sizeof(IntPoint)) {
+    formats::Result<formats::MovePatFile> mvf = formats::ReadMovePat(file);
+    if (!mvf.ok()) {
         ErrorBox(0, std::string(name) + "の読み込みに失敗");
         return 0;
     }
-    pathCount = static_cast<int32_t>(ReadU32(h));
-    pathStartWhenRidden = static_cast<int8_t>(h[6]);
-    if (vanishAtEnd) *vanishAtEnd = h[7];
-    if (staysOffscreen) *staysOffscreen = h[8];
-    if (h[4]) playFlags |= ANI_PATH_REPEAT;
-    if (h[5]) playFlags |= ANI_PATH_ROUNDTRIP;
-    pathPoints.assign(size_t(pathCount), IntPoint{});
-    const uint8_t* p = h + kMvfHeaderSize;
-    for (IntPoint& point : pathPoints) {
-        point = {ReadI32(p), ReadI32(p + 4)};
-        p += 8;
-    }
+    pathCount = static_cast<int32_t>(mvf->points.size());
+    pathStartWhenRidden = static_cast<int8_t>(mvf->startWhenRidden);
+    if (vanishAtEnd) *vanishAtEnd = mvf->vanishAtEnd;
+    if (staysOffscreen) *staysOffscreen = mvf->staysOffScreen;
+    if (mvf->repeat) playFlags |= ANI_PATH_REPEAT;
+    if (mvf->roundTrip) playFlags |= ANI_PATH_ROUNDTRIP;
+    pathPoints.clear();
+    pathPoints.reserve(mvf->points.size());
+    for (const formats::MovePatPoint& point : mvf->points) pathPoints.push_back({point.x, point.y});
     return 1;
 }

@@ -23,7 +23,6 @@ class AniInit {
 public:
     static constexpr int kHitSlots = 16;  // rectangle slots per frame
     static constexpr size_t kFaiHeaderSize = 48;
-    static constexpr size_t kMvfHeaderSize = 12;
 
     IntRect rect;  // frame 0 in the image
     int32_t anchorX = 0;
