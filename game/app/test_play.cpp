@@ -32,7 +32,7 @@ TestPlayRequest ParseTestPlay(std::span<const std::string_view> args) {
     return request;
 }
 
-void StartTestPlay(const std::string& stageName) {
+void StartTestPlay([[maybe_unused]] const std::string& stageName) {
     g_courseNo = 1;
     g_stageNo = 0;
     Scene* game = Scenes().game;
@@ -40,5 +40,4 @@ void StartTestPlay(const std::string& stageName) {
     g_currentScene->Leave();
     g_currentScene = game;
     game->Enter();
-    static_cast<void>(stageName);
 }
