@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "platform/audio/no_destructor.h"
+#include "platform/base/no_destructor.h"
 
 namespace platform {
 

@@ -8,7 +8,7 @@
 #include <mutex>
 
 #include "platform/audio/audio_output.h"
-#include "platform/audio/no_destructor.h"
+#include "platform/base/no_destructor.h"
 #include "platform/midi/synth_internal.h"
 
 namespace platform {

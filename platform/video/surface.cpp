@@ -5,16 +5,18 @@
 #include <mutex>
 #include <vector>
 
+#include "platform/base/no_destructor.h"
 #include "platform/video/blit_rows.h"
 
 namespace platform {
 namespace {
 
-// Every live surface, so that a display change can lose them all.
-std::mutex g_registryMutex;
+// Every live surface, so that a display change can lose them all.  Never
+// destroyed: scene singletons release their surfaces during static teardown.
+NoDestructor<std::mutex> g_registryMutex;
 std::vector<Surface*>& Registry() {
-    static std::vector<Surface*> surfaces;
-    return surfaces;
+    static NoDestructor<std::vector<Surface*>> surfaces;
+    return surfaces.get();
 }
 
 // Clips a copy of `src` (in the source) to (x, y) in the destination against
@@ -91,12 +93,12 @@ Surface::Surface(int32_t width, int32_t height, int32_t pitch, SurfaceMemory mem
       pitch_(pitch),
       memory_(memory),
       pixels_(new uint8_t[static_cast<size_t>(pitch) * static_cast<size_t>(height)]()) {
-    std::lock_guard lock(g_registryMutex);
+    std::lock_guard lock(g_registryMutex.get());
     Registry().push_back(this);
 }
 
 Surface::~Surface() {
-    std::lock_guard lock(g_registryMutex);
+    std::lock_guard lock(g_registryMutex.get());
     auto& r = Registry();
     r.erase(std::remove(r.begin(), r.end(), this), r.end());
 }
@@ -110,7 +112,7 @@ std::shared_ptr<Surface> Surface::Create(int32_t width, int32_t height, SurfaceM
 }
 
 void LoseAllSurfaces() {
-    std::lock_guard lock(g_registryMutex);
+    std::lock_guard lock(g_registryMutex.get());
     for (Surface* s : Registry()) s->MakeLost();
 }
 

@@ -1,5 +1,6 @@
-// A static object that is never destroyed: the sound threads may still run
-// while the program's other statics are torn down at exit.
+// A static object that is never destroyed: the sound threads may still run,
+// and static singletons may still hold surfaces, while the program's other
+// statics are torn down at exit.
 #pragma once
 
 #include <new>
