@@ -16,9 +16,7 @@ build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
 data: build
-	@if cmake --build $(BUILD) --target help | grep -q '^dataset:'; then \
-	  cmake --build $(BUILD) --target dataset; \
-	else mkdir -p $(BUILD)/run; fi
+	@cmake --build $(BUILD) --target dataset
 
 run: data
 	@cd $(BUILD)/run && exec ../zekrin2
