@@ -89,20 +89,20 @@ void Signal::LowPass(double amount) {
     }
 }
 
-Signal Tone(const ToneSpec& spec) {
-    const size_t body = SampleCount(spec.seconds);
-    Signal out(spec.seconds + spec.env.release);
-    const double step = SweepStep(spec.freq, spec.freqEnd, body);
-    Lcg noise(spec.seed);
-    double freq = spec.freq;
+Signal Tone(const ToneSpec& tone) {
+    const size_t body = SampleCount(tone.seconds);
+    Signal out(tone.seconds + tone.env.release);
+    const double step = SweepStep(tone.freq, tone.freqEnd, body);
+    Lcg noise(tone.seed);
+    double freq = tone.freq;
     double phase = 0;
     double held = noise.NextSigned();  // noise: the value held until the phase wraps
     for (size_t i = 0; i < out.size(); ++i) {
         const double t = static_cast<double>(i) / kSoundRate;
         double f = freq;
-        if (spec.vibratoDepth > 0) f *= 1.0 + spec.vibratoDepth * SinTurns(spec.vibratoHz * t);
+        if (tone.vibratoDepth > 0) f *= 1.0 + tone.vibratoDepth * SinTurns(tone.vibratoHz * t);
         double v = 0;
-        switch (spec.wave) {
+        switch (tone.wave) {
             case Wave::kSine:
                 v = SinTurns(phase);
                 break;
@@ -122,7 +122,7 @@ Signal Tone(const ToneSpec& spec) {
                 v = held;
                 break;
         }
-        out.samples()[i] = v * spec.volume * EnvelopeAt(spec.env, t, spec.seconds);
+        out.samples()[i] = v * tone.volume * EnvelopeAt(tone.env, t, tone.seconds);
         phase += f / kSoundRate;
         if (phase >= 1.0) {
             phase -= static_cast<double>(static_cast<int>(phase));

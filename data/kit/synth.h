@@ -62,7 +62,7 @@ private:
 
 size_t SampleCount(double seconds);
 
-Signal Tone(const ToneSpec& spec);
+Signal Tone(const ToneSpec& tone);
 
 // Clipped and rounded to 16 bits.
 std::vector<int16_t> ToPcm16(const Signal& signal, double gain = 1.0);

@@ -72,14 +72,14 @@ Signal RenderTune(const Tune& tune) {
     Signal out(tune.beats * secondsPerBeat);
     for (const TunePart& part : tune.parts) {
         for (const Note& note : part.notes) {
-            ToneSpec spec;
-            spec.wave = part.channel == 9 ? Wave::kNoise : part.wave;
-            spec.freq = part.channel == 9 ? KeyFrequency(note.key + 48) : KeyFrequency(note.key);
-            spec.seconds = note.length * secondsPerBeat * 0.9;
-            spec.env = part.env;
-            spec.volume = part.gain * note.velocity / 127.0;
-            spec.seed = static_cast<uint32_t>(note.key * 7919 + 1);
-            out.Mix(Tone(spec), note.beat * secondsPerBeat);
+            ToneSpec tone;
+            tone.wave = part.channel == 9 ? Wave::kNoise : part.wave;
+            tone.freq = part.channel == 9 ? KeyFrequency(note.key + 48) : KeyFrequency(note.key);
+            tone.seconds = note.length * secondsPerBeat * 0.9;
+            tone.env = part.env;
+            tone.volume = part.gain * note.velocity / 127.0;
+            tone.seed = static_cast<uint32_t>(note.key * 7919 + 1);
+            out.Mix(Tone(tone), note.beat * secondsPerBeat);
         }
     }
     out.Resize(tune.beats * secondsPerBeat);

@@ -42,28 +42,28 @@ struct WaveSpec {
     Bytes trailing;  // whole chunks after the data
 };
 
-inline Bytes Wave(const Bytes& data, const WaveSpec& spec = {}) {
+inline Bytes Wave(const Bytes& data, const WaveSpec& layout = {}) {
     Bytes fmt;
     uint16_t align =
-        spec.blockAlign >= 0 ? uint16_t(spec.blockAlign) : uint16_t(spec.channels * spec.bits / 8);
-    Put16(fmt, spec.tag);
-    Put16(fmt, spec.channels);
-    Put32(fmt, spec.rate);
-    Put32(fmt, spec.rate * align);
+        layout.blockAlign >= 0 ? uint16_t(layout.blockAlign) : uint16_t(layout.channels * layout.bits / 8);
+    Put16(fmt, layout.tag);
+    Put16(fmt, layout.channels);
+    Put32(fmt, layout.rate);
+    Put32(fmt, layout.rate * align);
     Put16(fmt, align);
-    Put16(fmt, spec.bits);
-    fmt.resize(spec.formatSize);
+    Put16(fmt, layout.bits);
+    fmt.resize(layout.formatSize);
     Bytes body;
     PutId(body, "WAVE");
     PutChunk(body, "fmt ", fmt);
-    body.insert(body.end(), spec.between.begin(), spec.between.end());
-    if (spec.fact) {
+    body.insert(body.end(), layout.between.begin(), layout.between.end());
+    if (layout.fact) {
         Bytes fact;
-        Put32(fact, spec.factFrames);
+        Put32(fact, layout.factFrames);
         PutChunk(body, "fact", fact);
     }
     PutChunk(body, "data", data);
-    body.insert(body.end(), spec.trailing.begin(), spec.trailing.end());
+    body.insert(body.end(), layout.trailing.begin(), layout.trailing.end());
     Bytes file;
     PutId(file, "RIFF");
     Put32(file, uint32_t(body.size()));

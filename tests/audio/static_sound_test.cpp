@@ -87,7 +87,7 @@ TEST_F(StaticSoundTest, SumsAreClipped) {
 TEST_F(StaticSoundTest, FormatsOfTheFilesAreConverted) {
     struct Case {
         const char* what;
-        WaveSpec spec;
+        WaveSpec layout;
         Bytes data;
         Samples out;
     };
@@ -108,7 +108,7 @@ TEST_F(StaticSoundTest, FormatsOfTheFilesAreConverted) {
         {"11025 Hz", halfRate, Samples16({0, 1000, 2000}), {0, 500, 1000, 1500, 2000, 2000, 0}},
     };
     for (const Case& c : cases) {
-        StaticSound sound = LoadSound(Wave(c.data, c.spec));
+        StaticSound sound = LoadSound(Wave(c.data, c.layout));
         sound.Play(0);
         EXPECT_EQ(Render(c.out.size()), c.out) << c.what;
     }

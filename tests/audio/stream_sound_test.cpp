@@ -37,9 +37,9 @@ TEST_F(StreamSoundTest, LoopsOverTheDataWithoutAGap) {
     // 3 s and 2 s end exactly on a refill (the read size is one second);
     // 2.5 s and 0.7 s do not.
     for (size_t frames : {66150u, 44100u, 55125u, 15435u}) {
-        WaveSpec spec;
-        PutChunk(spec.trailing, "LIST", Bytes(64, 0x7F));  // never played
-        WriteFile("music.wav", Wave(Samples16(frames, Pattern), spec));
+        WaveSpec layout;
+        PutChunk(layout.trailing, "LIST", Bytes(64, 0x7F));  // never played
+        WriteFile("music.wav", Wave(Samples16(frames, Pattern), layout));
         StreamSound stream;
         ASSERT_EQ(stream.Open("music.wav", 2), 1);
         EXPECT_EQ(stream.bufferBytes, 22050u * 2 * 2);
@@ -72,9 +72,9 @@ TEST_F(StreamSoundTest, RewindThenStartPlaysFromTheBeginning) {
 }
 
 TEST_F(StreamSoundTest, EightBitStreamsFillWithSilenceWhenTheDataIsEmpty) {
-    WaveSpec spec;
-    spec.bits = 8;
-    WriteFile("empty.wav", Wave({}, spec));
+    WaveSpec layout;
+    layout.bits = 8;
+    WriteFile("empty.wav", Wave({}, layout));
     StreamSound stream;
     ASSERT_EQ(stream.Open("empty.wav", 1), 1);
     ASSERT_EQ(stream.Start(), 1);

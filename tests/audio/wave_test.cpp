@@ -34,20 +34,20 @@ TEST(WaveHeader, FormatAndDataAreAccepted) {
 }
 
 TEST(WaveHeader, FactGivesTheFrameCount) {
-    WaveSpec spec;
-    spec.fact = true;
-    spec.factFrames = 2;
-    spec.formatSize = 18;
-    WaveInfo info = ReadWaveHeader(Wave(Samples16({1, 2, 3}), spec));
+    WaveSpec layout;
+    layout.fact = true;
+    layout.factFrames = 2;
+    layout.formatSize = 18;
+    WaveInfo info = ReadWaveHeader(Wave(Samples16({1, 2, 3}), layout));
     ASSERT_EQ(info.error, WaveError::kNone);
     EXPECT_EQ(info.dataStart, 12u + 8 + 18 + 12 + 8);
     EXPECT_EQ(info.dataSize, 4u);
 }
 
 TEST(WaveHeader, StereoDataSizeIsWholeFrames) {
-    WaveSpec spec;
-    spec.channels = 2;
-    WaveInfo info = ReadWaveHeader(Wave(Samples16({1, 2, 3, 4, 5}), spec));
+    WaveSpec layout;
+    layout.channels = 2;
+    WaveInfo info = ReadWaveHeader(Wave(Samples16({1, 2, 3, 4, 5}), layout));
     ASSERT_EQ(info.error, WaveError::kNone);
     EXPECT_EQ(info.dataSize, 8u);
 }
@@ -129,9 +129,9 @@ TEST(WaveHeader, BadFilesAreRefused) {
 }
 
 TEST(WaveHeader, ChunksAfterTheDataAreNotData) {
-    WaveSpec spec;
-    spec.trailing = ListChunk();
-    WaveInfo info = ReadWaveHeader(Wave(Samples16({1, 2}), spec));
+    WaveSpec layout;
+    layout.trailing = ListChunk();
+    WaveInfo info = ReadWaveHeader(Wave(Samples16({1, 2}), layout));
     ASSERT_EQ(info.error, WaveError::kNone);
     EXPECT_EQ(info.dataSize, 4u);
 }
