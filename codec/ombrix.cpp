@@ -80,6 +80,20 @@ File OpenImg(OmbrixOwner owner, const char* path, ImgHeader& header) {
     return f;
 }
 
+// Reads the header of an ".img" picture for decoding into a bitmap: it must
+// carry the signature and usable sizes.  Returns the pixel bytes, or 0 after
+// the message.
+uint32_t ReadPictureHeader(OmbrixOwner owner, const char* path, ImgHeader& header) {
+    if (!OpenImg(owner, path, header)) return 0;
+    if (header.signature != kImgSignature) {
+        Message(owner, "このファイル形式には対応していません。");
+        return 0;
+    }
+    const uint32_t bytes = DibPixelBytes(header.width, header.height);
+    if (bytes == 0) Message(owner, "圧縮データの読み込みに失敗：ヘッダ");
+    return bytes;
+}
+
 void FillInfo(const ImgHeader& header, uint32_t pixelBytes, DibInfo& info) {
     std::memset(&info, 0, sizeof info);
     info.header.size = sizeof(DibInfoHeader);
@@ -205,8 +219,7 @@ __attribute__((visibility("default"))) int CompressionFile(OmbrixOwner owner,
     return 1;
 }
 
-__attribute__((visibility("default"))) int ExtractImageData(OmbrixOwner owner,
-                                                            const char* imgPath,
+__attribute__((visibility("default"))) int ExtractImageData(OmbrixOwner owner, const char* imgPath,
                                                             uint8_t* destination) {
     ImgHeader header;
     File f = OpenImg(owner, imgPath, header);
@@ -225,19 +238,8 @@ __attribute__((visibility("default"))) int ExtractData(OmbrixOwner owner, const 
                                                        DibInfo* info, int32_t* bytesPerPixel,
                                                        int32_t* rowPadding) {
     ImgHeader header;
-    {
-        File f = OpenImg(owner, imgPath, header);
-        if (!f) return 0;
-    }
-    if (header.signature != kImgSignature) {
-        Message(owner, "このファイル形式には対応していません。");
-        return 0;
-    }
-    const uint32_t bytes = DibPixelBytes(header.width, header.height);
-    if (bytes == 0) {
-        Message(owner, "圧縮データの読み込みに失敗：ヘッダ");
-        return 0;
-    }
+    const uint32_t bytes = ReadPictureHeader(owner, imgPath, header);
+    if (bytes == 0) return 0;
     *rowPadding = DibRowPadding(header.width);
     FillInfo(header, bytes, *info);
     DibSection* dib = DibCreate(info);
@@ -262,19 +264,8 @@ __attribute__((visibility("default"))) int ExtractData(OmbrixOwner owner, const 
 __attribute__((visibility("default"))) int ExtractFile(OmbrixOwner owner, const char* imgPath,
                                                        const char* bitmapPath) {
     ImgHeader header;
-    {
-        File f = OpenImg(owner, imgPath, header);
-        if (!f) return 0;
-    }
-    if (header.signature != kImgSignature) {
-        Message(owner, "このファイル形式には対応していません。");
-        return 0;
-    }
-    const uint32_t size = DibPixelBytes(header.width, header.height);
-    if (size == 0) {
-        Message(owner, "圧縮データの読み込みに失敗：ヘッダ");
-        return 0;
-    }
+    const uint32_t size = ReadPictureHeader(owner, imgPath, header);
+    if (size == 0) return 0;
     BitmapFileHeader fileHeader{kBmpSignature, kBmpPixelOffset + size, 0, 0, kBmpPixelOffset};
     DibInfo info;
     FillInfo(header, size, info);
