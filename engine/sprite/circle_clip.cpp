@@ -63,8 +63,10 @@ int CircleClip::Step() {
     const int32_t r = radiusInt;
     SurfaceLock lock(surface, "サークルクリップ中のLockに失敗しました。");
     if (!lock.ok()) return lock.result();
+    // The area is the caller's; it never reaches past the surface.
     if (lock.pixels())
-        CircleClipRows(lock.pixels(), lock.pitch(), width, height, centerX, centerY, r, fillColor);
+        CircleClipRows(lock.pixels(), lock.pitch(), width, std::min(height, lock.height()), centerX,
+                       centerY, r, fillColor);
     lock.Unlock();
     radius += speed;
     speed += acceleration;

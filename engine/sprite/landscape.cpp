@@ -74,12 +74,7 @@ void Landscape::Release() {
 }
 
 int Landscape::Restore(std::string_view) {
-    if (!surface) return 1;
-    platform::SurfaceResult r = surface->Restore();
-    if (r != platform::SurfaceResult::kOk && r != platform::SurfaceResult::kLost) {
-        ErrorBox(platform::ResultCode(r), "Spriteサーフェイスのリストアに失敗");
-        return 0;
-    }
+    if (!RestoreSurface(surface.get(), {})) return 0;
     // The restored surface is blank: a plane rendered once renders again.
     renderCountdown = 1;
     return 1;

@@ -6,6 +6,7 @@
 #include "engine/base/error.h"
 #include "engine/sprite/surface_access.h"
 #include "engine/video/image.h"
+#include "engine/video/screen.h"
 #include "platform/gdi/device_context.h"
 
 int Sprite::Create(int32_t width, int32_t height, int32_t z, uint32_t spriteFlags) {
@@ -63,9 +64,10 @@ int Sprite::Create(int32_t width, int32_t height, int32_t z, uint32_t spriteFlag
     spareD1 = spareD2 = 0.0;
 
     if (width == 0 || height == 0) return 1;
+    const bool systemMemory = (flags & SP_SYSMEM) || g_screenSettings.noVideoMemory;
     surface = platform::Surface::Create(
         width, height,
-        (flags & SP_SYSMEM) ? platform::SurfaceMemory::kSystem : platform::SurfaceMemory::kVideo);
+        systemMemory ? platform::SurfaceMemory::kSystem : platform::SurfaceMemory::kVideo);
     if (!surface) {
         ErrorBox(platform::ResultCode(platform::SurfaceResult::kFailed),
                  "スプライト用サーフェイスの生成に失敗");

@@ -114,6 +114,14 @@ TEST(CircleClip, NarrowerAreaThanThePitch) {
     EXPECT_EQ(RowText(*s, 5), std::string(38, '#') + "..");
 }
 
+TEST(CircleClip, AreaTallerThanTheSurfaceKeepsToIt) {
+    auto s = platform::Surface::Create(40, 10);
+    s->Fill(0);
+    CircleClip c = Iris(*s, 40, 100, 20, 50, 0.0);
+    ASSERT_EQ(c.Step(), 1);
+    EXPECT_EQ(RawRows(*s), test::Bytes(40 * 10, 9));
+}
+
 TEST(CircleClip, OpeningRadii) {
     auto s = platform::Surface::Create(320, 240);
     CircleClip c = Iris(*s, 320, 240, 160, 120, 0.0);

@@ -6,6 +6,7 @@
 
 #include "engine/sprite/sprite.h"
 #include "engine/sprite/sprite_settings.h"
+#include "engine/video/screen.h"
 #include "support.h"
 
 namespace {
@@ -325,6 +326,27 @@ TEST(SpriteLife, CreateSetsTheDefaults) {
     Sprite fields;
     ASSERT_EQ(fields.Load("", 3, 0), 1);
     EXPECT_FALSE(fields.surface);
+}
+
+TEST(SpriteLife, CreatePlacesTheSurfaceAsTheSettingsSay) {
+    struct Case {
+        uint32_t flags;
+        uint8_t noVideoMemory;
+        platform::SurfaceMemory memory;
+    } cases[] = {
+        {0, 0, platform::SurfaceMemory::kVideo},
+        {SP_SYSMEM, 0, platform::SurfaceMemory::kSystem},
+        {0, 1, platform::SurfaceMemory::kSystem},
+        {SP_SYSMEM, 1, platform::SurfaceMemory::kSystem},
+    };
+    for (const Case& c : cases) {
+        g_screenSettings.noVideoMemory = c.noVideoMemory;
+        Sprite s;
+        ASSERT_EQ(s.Create(8, 8, 1, c.flags), 1);
+        EXPECT_EQ(s.surface->memory(), c.memory)
+            << "flags " << c.flags << ", no video memory " << int(c.noVideoMemory);
+    }
+    g_screenSettings.noVideoMemory = 0;
 }
 
 TEST(SpriteLife, CopySharesTheSurfaceAndOwnsNothing) {
