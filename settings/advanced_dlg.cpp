@@ -1,6 +1,7 @@
 #include "settings/advanced_dlg.h"
 
 #include <cmath>
+#include <utility>
 
 #include <QCheckBox>
 #include <QDoubleValidator>
@@ -19,7 +20,7 @@
 namespace settings {
 
 QString MinutesText(int frames) {
-    return QString::number(frames / double{formats::kFramesPerMinute}, 'g', 15);
+    return QString::number(frames * (1.0 / formats::kFramesPerMinute), 'g', 15);
 }
 
 int FramesOfMinutesText(const QString& text) {
@@ -31,7 +32,7 @@ int FramesOfMinutesText(const QString& text) {
 }
 
 CAdvancedDlg::CAdvancedDlg(formats::ConfigRecord& record, int& playSaveFrame, QWidget* parent)
-    : QDialog(parent), record_(record), playSaveFrame_(playSaveFrame) {
+    : QDialog(parent), record_(record), playSaveFrame_(playSaveFrame), seaLevel_(record.seaLevel) {
     setWindowTitle(QStringLiteral("高度な設定"));
     auto* layout = new QVBoxLayout(this);
 
@@ -50,6 +51,11 @@ CAdvancedDlg::CAdvancedDlg(formats::ConfigRecord& record, int& playSaveFrame, QW
                              : record_.seaLevel == formats::kSeaNone ? seaNone_
                                                                      : seaFull_;
     seaShown->setChecked(true);
+    for (auto [radio, level] :
+         {std::pair{seaFull_, formats::kSeaFull}, std::pair{seaLight_, formats::kSeaLight},
+          std::pair{seaNone_, formats::kSeaNone}}) {
+        connect(radio, &QRadioButton::clicked, this, [this, level] { seaLevel_ = level; });
+    }
 
     noVram_ = Named(new QCheckBox(QStringLiteral("VRAMを使わない"), this), 1026);
     noVram_->setChecked(record_.noVideoMemory != 0);
@@ -94,9 +100,7 @@ void CAdvancedDlg::accept() {
         }
     }
     record_.afterImage = noAfterImage_->isChecked() ? 0 : 1;
-    record_.seaLevel = seaLight_->isChecked()  ? formats::kSeaLight
-                       : seaNone_->isChecked() ? formats::kSeaNone
-                                               : formats::kSeaFull;
+    record_.seaLevel = seaLevel_;
     record_.noVideoMemory = noVram_->isChecked() ? 1 : 0;
     record_.showFps = showFps_->isChecked() ? 1 : 0;
     playSaveFrame_ = frames;

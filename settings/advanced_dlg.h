@@ -31,6 +31,7 @@ private:
     formats::ConfigRecord& record_;
     int& playSaveFrame_;
     QString shownMinutes_;
+    uint8_t seaLevel_;  // set by the radios; an unknown stored value stays unless one is clicked
     QCheckBox* noAfterImage_;
     QRadioButton* seaFull_;
     QRadioButton* seaLight_;

@@ -268,6 +268,44 @@ TEST_F(AdvancedDlg, OkStoresTheBytesAndTheFrames) {
     EXPECT_EQ(r.showFps, 1);
 }
 
+TEST_F(AdvancedDlg, SeaLevelChangesOnlyByItsRadios) {
+    // A value the radios do not name shows as "完全に処理" but stays as stored
+    // until a radio is clicked.
+    ConfigRecord r = DefaultConfig();
+    r.seaLevel = 7;
+    int frames = 36000;
+    {
+        CAdvancedDlg dlg(r, frames);
+        Control<QCheckBox>(&dlg, 1027)->click();
+        dlg.accept();
+        EXPECT_EQ(r.seaLevel, 7);
+        EXPECT_EQ(r.showFps, 1);
+    }
+    struct Case {
+        int radio;
+        uint8_t sea;
+    };
+    for (Case c : {Case{1023, 1}, Case{1024, 0}, Case{1025, 2}}) {
+        r.seaLevel = 7;
+        CAdvancedDlg dlg(r, frames);
+        Control<QRadioButton>(&dlg, c.radio)->click();
+        dlg.accept();
+        EXPECT_EQ(r.seaLevel, c.sea) << c.radio;
+    }
+}
+
+TEST(AdvancedMinutes, ShownAsFramesTimesOneOver3600) {
+    struct Case {
+        int frames;
+        const char* text;
+    };
+    // 353 / 3600 would show 0.0980555555555556; 353 x (1 / 3600) ends in 5.
+    for (Case c : {Case{36000, "10"}, Case{5400, "1.5"}, Case{1800, "0.5"},
+                   Case{353, "0.0980555555555555"}}) {
+        EXPECT_EQ(settings::MinutesText(c.frames), c.text) << c.frames;
+    }
+}
+
 TEST_F(AdvancedDlg, ReplayLengthIsRangeChecked) {
     const std::string message =
         "リプレイ保存の最大時間には、0より大きく600以下の数値を入力してください。";
