@@ -1,5 +1,7 @@
 #include "formats/stage_records.h"
 
+#include <bit>
+
 #include "formats/sjis_text.h"
 
 namespace formats {
@@ -156,6 +158,17 @@ bool ObjectFits(const ObjectRecord& r, std::optional<MapBounds> bounds) {
     return r.numbered == 0 || (r.enemyNumber >= 0 && r.enemyNumber < kEnemyNumberCount);
 }
 
+// The landscape record repeats the layer record's y, scroll factor x and
+// auto-scroll speeds: the game takes them from the one, the editor from the
+// other.
+bool CopiesMatch(const LayerRecord& layer, const LandscapeRecord& land) {
+    auto same = [](double a, double b) {
+        return std::bit_cast<uint64_t>(a) == std::bit_cast<uint64_t>(b);
+    };
+    return land.y == layer.y && same(land.scrollFactorX, layer.scrollFactorX) &&
+           same(land.autoScrollX, layer.autoScrollX) && same(land.autoScrollY, layer.autoScrollY);
+}
+
 }  // namespace
 
 Result<> ReadLayerEntries(ByteReader& in, std::span<StageLayer> layers, StageReadMode mode) {
@@ -182,8 +195,10 @@ Result<> WriteLayerEntries(ByteWriter& out, std::span<const StageLayer> layers) 
         if (!image) return image.error();
         bool landscape = layer.record.kind == kLayerLandscape;
         // Both readers must see the same entry: a landscape has its name and
-        // its record, no other layer has a landscape record.
-        if (landscape != layer.landscape.has_value() || (landscape && image->empty()))
+        // its record with the layer's values, no other layer has a landscape
+        // record.
+        if (landscape != layer.landscape.has_value() || (landscape && image->empty()) ||
+            (landscape && !CopiesMatch(layer.record, *layer.landscape)))
             return FormatError::BadRecord;
         WriteLayerRecord(out, layer.record, static_cast<int32_t>(image->size() + 1));
         WriteNulText(out, *image);

@@ -162,6 +162,9 @@ ObjectRecord ReadObjectRecord(ByteReader& in, int32_t* nameLength);
 void WriteObjectRecord(ByteWriter& out, const ObjectRecord& r, int32_t nameLength);
 
 // Layer entries in order (record, name, landscape record when one follows).
+// The writer refuses an entry that the two readers would take differently: a
+// landscape without an image or without its record, a landscape record on
+// another kind, or copied values that differ from the layer record's.
 Result<> ReadLayerEntries(ByteReader& in, std::span<StageLayer> layers, StageReadMode mode);
 Result<> WriteLayerEntries(ByteWriter& out, std::span<const StageLayer> layers);
 

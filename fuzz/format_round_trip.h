@@ -10,14 +10,22 @@
 #include "formats/result.h"
 #include "formats/stage_records.h"
 
-// An empty layer as writers write it: both readers take any empty layer of
-// kind 1 (the editor's with a landscape record after it), no writer writes one.
+// Layers as writers write them: both readers take any empty layer of kind 1
+// (the editor's with a landscape record after it) and landscape records whose
+// copied values differ from the layer record's; no writer writes either.
 template <class Stage>
-Stage WithEmptyLayersAsWritten(Stage stage) {
+Stage LayersAsWritten(Stage stage) {
     for (formats::StageLayer& layer : stage.layers) {
-        if (!layer.image.empty()) continue;
-        layer.record.kind = formats::kLayerPicture;
-        layer.landscape.reset();
+        if (layer.image.empty()) {
+            layer.record.kind = formats::kLayerPicture;
+            layer.landscape.reset();
+        } else if (layer.landscape) {
+            formats::LandscapeRecord land =
+                formats::MakeLandscapeRecord(layer.record, layer.landscape->angle,
+                                             layer.landscape->depth, layer.landscape->drawType);
+            land.reserved22 = layer.landscape->reserved22;
+            layer.landscape = land;
+        }
     }
     return stage;
 }

@@ -5,7 +5,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     CheckRoundTrip(std::span<const uint8_t>(data, size), formats::ReadFirstStage,
                    [](const formats::FirstStageFile& s) {
-                       return formats::WriteFirstStage(WithEmptyLayersAsWritten(s));
+                       return formats::WriteFirstStage(LayersAsWritten(s));
                    });
     return 0;
 }

@@ -10,7 +10,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         CheckRoundTrip(
             bytes, [mode](std::span<const uint8_t> b) { return formats::ReadStage(b, mode); },
             [](const formats::StageFile& s) {
-                return formats::WriteStage(WithEmptyLayersAsWritten(s));
+                return formats::WriteStage(LayersAsWritten(s));
             });
     return 0;
 }

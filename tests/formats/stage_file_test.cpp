@@ -402,6 +402,32 @@ TEST(StageFile, WriterRefusesWhatNoReaderTakes) {
     recordWithoutLandscape.layers[20].landscape = LandscapeRecord{};
     EXPECT_EQ(WriteStage(recordWithoutLandscape).error(), FormatError::BadRecord);
 
+    // The landscape record must repeat the layer record's y, scroll factor x
+    // and auto-scroll speeds: the game reads its own copies, the editor the
+    // layer record's.
+    struct Copy {
+        const char* what;
+        void (*change)(LandscapeRecord&);
+    };
+    const Copy copies[] = {
+        {"y", [](LandscapeRecord& l) { l.y = 101; }},
+        {"scroll factor x", [](LandscapeRecord& l) { l.scrollFactorX = 0.5; }},
+        {"auto-scroll x", [](LandscapeRecord& l) { l.autoScrollX = 0; }},
+        {"auto-scroll y", [](LandscapeRecord& l) { l.autoScrollY = 0.125; }},
+    };
+    for (const Copy& c : copies) {
+        StageFile differing = RichStage();
+        c.change(*differing.layers[5].landscape);
+        EXPECT_EQ(WriteStage(differing).error(), FormatError::BadRecord) << c.what;
+    }
+    // Angle, depth, draw type and the layer's own y scroll factor are not copies.
+    StageFile own = RichStage();
+    own.layers[5].landscape->angle = -7;
+    own.layers[5].landscape->depth = 1;
+    own.layers[5].landscape->drawType = 1;
+    own.layers[5].record.scrollFactorY = 3;
+    EXPECT_TRUE(WriteStage(own).ok());
+
     StageFile longName = EmptyStage();
     longName.name = std::string(192, 'a');
     for (int i = 0; i < 32; ++i) longName.name += "あ";
