@@ -3,9 +3,12 @@
 // array whose rows are padded to 4 bytes.
 #include "codec/ombrix.h"
 
+#include <sys/stat.h>
 #include <algorithm>
+
 #include <cstdio>
 #include <cstring>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -52,6 +55,14 @@ void Message(OmbrixOwner owner, const char* text) {
     }
 }
 
+// An existing file opened for reading; a folder cannot be opened as one.
+File OpenExisting(const char* path) {
+    File f(std::fopen(path, "rb"));
+    struct stat st {};
+    if (f && (::fstat(::fileno(f.get()), &st) != 0 || S_ISDIR(st.st_mode))) f.reset();
+    return f;
+}
+
 template <typename T>
 bool ReadWhole(std::FILE* f, T& out) {
     return std::fread(&out, sizeof out, 1, f) == 1;
@@ -68,7 +79,7 @@ uint64_t Remaining(std::FILE* f) {
 
 // Opens an ".img" file and reads its header; the file stays open at the data.
 File OpenImg(OmbrixOwner owner, const char* path, ImgHeader& header) {
-    File f(std::fopen(path, "rb"));
+    File f = OpenExisting(path);
     if (!f) {
         Message(owner, "圧縮データの読み込みに失敗：生成");
         return nullptr;
@@ -133,6 +144,21 @@ bool Expand(OmbrixOwner owner, std::FILE* f, const ImgHeader& header, uint8_t* d
     return true;
 }
 
+// Opens the ".img" file again and expands its pairs into `dst`, writing no
+// more than `capacity` bytes (the file may have changed since its header was
+// first read).
+int ExpandFile(OmbrixOwner owner, const char* path, uint8_t* dst, uint32_t capacity) {
+    ImgHeader header;
+    File f = OpenImg(owner, path, header);
+    if (!f) return 0;
+    const uint32_t limit = DibPixelBytes(header.width, header.height);
+    if (limit == 0) {
+        Message(owner, "圧縮データの読み込みに失敗：ヘッダ");
+        return 0;
+    }
+    return Expand(owner, f.get(), header, dst, std::min(limit, capacity)) ? 1 : 0;
+}
+
 bool Write(std::FILE* f, const void* data, size_t size) {
     return size == 0 || std::fwrite(data, size, 1, f) == 1;
 }
@@ -144,7 +170,7 @@ extern "C" {
 __attribute__((visibility("default"))) int CompressionFile(OmbrixOwner owner,
                                                            const char* bitmapPath,
                                                            const char* imgPath) {
-    File src(std::fopen(bitmapPath, "rb"));
+    File src = OpenExisting(bitmapPath);
     if (!src) {
         Message(owner, "イメージの読み込みに失敗：生成");
         return 0;
@@ -221,15 +247,7 @@ __attribute__((visibility("default"))) int CompressionFile(OmbrixOwner owner,
 
 __attribute__((visibility("default"))) int ExtractImageData(OmbrixOwner owner, const char* imgPath,
                                                             uint8_t* destination) {
-    ImgHeader header;
-    File f = OpenImg(owner, imgPath, header);
-    if (!f) return 0;
-    const uint32_t limit = DibPixelBytes(header.width, header.height);
-    if (limit == 0) {
-        Message(owner, "圧縮データの読み込みに失敗：ヘッダ");
-        return 0;
-    }
-    return Expand(owner, f.get(), header, destination, limit) ? 1 : 0;
+    return ExpandFile(owner, imgPath, destination, std::numeric_limits<uint32_t>::max());
 }
 
 __attribute__((visibility("default"))) int ExtractData(OmbrixOwner owner, const char* imgPath,
@@ -249,7 +267,7 @@ __attribute__((visibility("default"))) int ExtractData(OmbrixOwner owner, const 
     }
     *bitmap = dib;
     *pixels = dib->bits;
-    if (!ExtractImageData(owner, imgPath, dib->bits)) {
+    if (!ExpandFile(owner, imgPath, dib->bits, bytes)) {
         DibDelete(dib);
         *bitmap = nullptr;
         *pixels = nullptr;
@@ -271,7 +289,7 @@ __attribute__((visibility("default"))) int ExtractFile(OmbrixOwner owner, const 
     FillInfo(header, size, info);
 
     std::vector<uint8_t> pixels(size, 0);
-    if (!ExtractImageData(owner, imgPath, pixels.data())) return 0;
+    if (!ExpandFile(owner, imgPath, pixels.data(), size)) return 0;
 
     File dst(std::fopen(bitmapPath, "wb"));
     if (!dst) {

@@ -18,7 +18,9 @@ std::vector<std::string> g_messages;
 
 }  // namespace
 
-extern "C" void OmbrixShowMessage(OmbrixOwner, const char* text) { g_messages.emplace_back(text); }
+extern "C" void OmbrixShowMessage(OmbrixOwner, const char* text) {
+    g_messages.emplace_back(text);
+}
 
 namespace {
 
@@ -36,7 +38,9 @@ uint32_t Get32(const Bytes& b, size_t at) {
     return b[at] | b[at + 1] << 8 | b[at + 2] << 16 | uint32_t(b[at + 3]) << 24;
 }
 
-int Pad(int w) { return (4 - w % 4) % 4; }
+int Pad(int w) {
+    return (4 - w % 4) % 4;
+}
 
 // An 8-bit bitmap file as a paint program writes it; `pixels` is the stored
 // array (bottom-up rows with their padding bytes).
@@ -232,9 +236,9 @@ TEST_F(CodecTest, ExtractDataBuildsTheBitmap) {
     uint8_t* pixels = nullptr;
     DibInfo info;
     std::memset(&info, 0xCC, sizeof info);
-    ASSERT_EQ(ExtractData(nullptr, Path("a.img").c_str(), &bitmap, &w, &h, &pixels, &info, &bpp,
-                          &pad),
-              1);
+    ASSERT_EQ(
+        ExtractData(nullptr, Path("a.img").c_str(), &bitmap, &w, &h, &pixels, &info, &bpp, &pad),
+        1);
     ASSERT_NE(bitmap, nullptr);
     EXPECT_EQ(pixels, bitmap->bits);
     EXPECT_EQ(w, 5);
@@ -250,8 +254,7 @@ TEST_F(CodecTest, ExtractDataBuildsTheBitmap) {
     EXPECT_EQ(info.header.xPelsPerMeter, 0);
     EXPECT_EQ(info.colors[9].red, 246);
     EXPECT_EQ(bitmap->pitch, 8);
-    EXPECT_EQ(Bytes(pixels, pixels + 16),
-              (Bytes{1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(Bytes(pixels, pixels + 16), (Bytes{1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0}));
     DibDelete(bitmap);
 }
 
@@ -271,7 +274,8 @@ TEST_F(CodecTest, FailureMessages) {
         {"zero width", MakeImg(0, 1, {4, 1}), "圧縮データの読み込みに失敗：ヘッダ"},
         {"negative height", MakeImg(4, -1, {4, 1}), "圧縮データの読み込みに失敗：ヘッダ"},
         {"above 64 MiB", MakeImg(8192, 8193, {4, 1}), "圧縮データの読み込みに失敗：ヘッダ"},
-        {"overflowing", MakeImg(0x7FFFFFFF, 0x7FFFFFFF, {4, 1}), "圧縮データの読み込みに失敗：ヘッダ"},
+        {"overflowing", MakeImg(0x7FFFFFFF, 0x7FFFFFFF, {4, 1}),
+         "圧縮データの読み込みに失敗：ヘッダ"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -282,8 +286,8 @@ TEST_F(CodecTest, FailureMessages) {
         int32_t w, h, bpp, pad;
         uint8_t* pixels;
         DibInfo info;
-        EXPECT_EQ(ExtractData(nullptr, Path("a.img").c_str(), &bitmap, &w, &h, &pixels, &info,
-                              &bpp, &pad),
+        EXPECT_EQ(ExtractData(nullptr, Path("a.img").c_str(), &bitmap, &w, &h, &pixels, &info, &bpp,
+                              &pad),
                   0);
         EXPECT_EQ(g_messages, std::vector<std::string>{c.message});
         g_messages.clear();
@@ -302,9 +306,12 @@ TEST_F(CodecTest, CompressionFailureMessages) {
     };
     const Case cases[] = {
         {"missing", {}, "イメージの読み込みに失敗：生成"},
-        {"short file header", Bytes(good.begin(), good.begin() + 10), "イメージの読み込みに失敗：BMFH"},
-        {"short info header", Bytes(good.begin(), good.begin() + 40), "イメージの読み込みに失敗：BMIH"},
-        {"short palette", Bytes(good.begin(), good.begin() + 600), "イメージの読み込みに失敗：パレット"},
+        {"short file header", Bytes(good.begin(), good.begin() + 10),
+         "イメージの読み込みに失敗：BMFH"},
+        {"short info header", Bytes(good.begin(), good.begin() + 40),
+         "イメージの読み込みに失敗：BMIH"},
+        {"short palette", Bytes(good.begin(), good.begin() + 600),
+         "イメージの読み込みに失敗：パレット"},
         {"zero height", MakeBmp(4, 0, {}), "イメージの読み込みに失敗：BMIH"},
         {"huge", MakeBmp(100000, 100000, {}), "イメージの読み込みに失敗：BMIH"},
     };
@@ -321,6 +328,38 @@ TEST_F(CodecTest, CompressionFailureMessages) {
     g_messages.clear();
     EXPECT_EQ(CompressionFile(nullptr, Path("a.bmp").c_str(), Path("nodir/a.img").c_str()), 0);
     EXPECT_EQ(g_messages, std::vector<std::string>{"圧縮ファイルの生成に失敗"});
+}
+
+TEST_F(CodecTest, AFolderIsNoFileToRead) {
+    fs::create_directory(Path("a.img"));
+    fs::create_directory(Path("a.bmp"));
+    DibSection* bitmap = nullptr;
+    int32_t w, h, bpp, pad;
+    uint8_t* pixels;
+    DibInfo info;
+    Bytes dst(16, 0);
+    EXPECT_EQ(
+        ExtractData(nullptr, Path("a.img").c_str(), &bitmap, &w, &h, &pixels, &info, &bpp, &pad),
+        0);
+    EXPECT_EQ(ExtractImageData(nullptr, Path("a.img").c_str(), dst.data()), 0);
+    EXPECT_EQ(ExtractFile(nullptr, Path("a.img").c_str(), Path("out.bmp").c_str()), 0);
+    EXPECT_EQ(CompressionFile(nullptr, Path("a.bmp").c_str(), Path("out.img").c_str()), 0);
+    EXPECT_EQ(g_messages,
+              (std::vector<std::string>{
+                  "圧縮データの読み込みに失敗：生成", "圧縮データの読み込みに失敗：生成",
+                  "圧縮データの読み込みに失敗：生成", "イメージの読み込みに失敗：生成"}));
+}
+
+TEST_F(CodecTest, AWriteThatFailsAtTheCloseIsAFailure) {
+    // The full device takes the buffered bytes and refuses them when they are flushed.
+    if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+    Write("a.bmp", MakeBmp(4, 1, {1, 2, 3, 4}));
+    EXPECT_EQ(CompressionFile(nullptr, Path("a.bmp").c_str(), "/dev/full"), 0);
+    EXPECT_EQ(g_messages, std::vector<std::string>{"圧縮ファイルの保存に失敗：データ"});
+    g_messages.clear();
+    Write("a.img", MakeImg(4, 1, {4, 8}));
+    EXPECT_EQ(ExtractFile(nullptr, Path("a.img").c_str(), "/dev/full"), 0);
+    EXPECT_EQ(g_messages, std::vector<std::string>{"BMPの書き込みに失敗:イメージ"});
 }
 
 TEST_F(CodecTest, TruncatedPixelsReadAsZero) {
