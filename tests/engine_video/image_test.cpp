@@ -48,7 +48,9 @@ void ExpectPicture33(const Loaded& l, bool fromBitmap) {
     EXPECT_EQ(l.info.colors[5].blue, 5);
     EXPECT_EQ(l.info.colors[5].green, 10);
     EXPECT_EQ(l.info.colors[5].red, 15);
-    if (fromBitmap) EXPECT_EQ(l.info.colors[5].reserved, 0);
+    if (fromBitmap) {
+        EXPECT_EQ(l.info.colors[5].reserved, 0);
+    }
 }
 
 }  // namespace
