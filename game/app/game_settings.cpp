@@ -2,6 +2,8 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <limits>
 #include <optional>
 #include <string_view>
@@ -29,6 +31,30 @@ namespace {
 constexpr std::string_view kMissingMessage =
     "config.binが見つかりません。\nsetranoを実行してゲームの設定を行ってください。\n";
 constexpr std::string_view kReadFailedMessage = "config.binファイルの読み込みに失敗";
+
+enum class ConfigFile { kRead, kNotOpened, kNotRead };
+
+// The first 68 bytes of "config.bin".  kNotOpened when the file cannot be
+// opened (missing, a folder, no permission), kNotRead when reading fails or
+// the file is shorter; errno tells why.
+ConfigFile ReadConfigImage(formats::ConfigImage& image) {
+    const std::string path = platform::ResolveExisting(formats::kConfigFileName);
+    std::error_code error;
+    if (std::filesystem::is_directory(path, error)) {
+        errno = EISDIR;
+        return ConfigFile::kNotOpened;
+    }
+    errno = 0;
+    std::ifstream in(path, std::ios::binary);
+    if (!in.is_open()) {
+        if (errno == 0) errno = ENOENT;
+        return ConfigFile::kNotOpened;
+    }
+    in.read(reinterpret_cast<char*>(image.data()), static_cast<std::streamsize>(image.size()));
+    if (in.gcount() == static_cast<std::streamsize>(image.size())) return ConfigFile::kRead;
+    if (!in.bad()) errno = EINVAL;
+    return ConfigFile::kNotRead;
+}
 
 // Every keyboard key of the record indexes the 256-byte key state.
 bool KeysInsideKeyState(const formats::ConfigRecord& r) {
@@ -77,17 +103,16 @@ void PublishEngineSettings() {
 }  // namespace
 
 int LoadConfig() {
-    const std::string path = platform::ResolveExisting(formats::kConfigFileName);
-    if (!platform::FileExists(path)) {
-        errno = ENOENT;
+    formats::ConfigImage image{};
+    const ConfigFile file = ReadConfigImage(image);
+    if (file == ConfigFile::kNotOpened) {
         ErrorBoxLastError(kMissingMessage);
         return 0;
     }
-    std::optional<std::vector<uint8_t>> bytes = platform::ReadFileBytes(path);
     std::optional<formats::ConfigRecord> record;
-    if (bytes) {
-        record = formats::DecodeConfig(*bytes);
-        if (!record || !KeysInsideKeyState(*record)) {
+    if (file == ConfigFile::kRead) {
+        record = formats::DecodeConfig(image);
+        if (record && !KeysInsideKeyState(*record)) {
             record.reset();
             errno = EINVAL;
         }

@@ -15,8 +15,10 @@ extern int32_t g_newFlag;         // "system/new.flag"; 1 when the file is missi
 
 inline constexpr char kNewFlagFile[] = "system/new.flag";
 
-// 1, or 0 after a message box when "config.bin" is missing, cannot be read,
-// is shorter than its 68 bytes or holds a key code outside the key state.
+// 1, or 0 after a message box: the settings program's message when
+// "config.bin" cannot be opened (missing, a folder, no permission), the read
+// message when it cannot be read, is shorter than its 68 bytes or holds a
+// key code outside the key state.
 int LoadConfig();
 
 // Writes g_config over the existing "config.bin" (never creates it).  1, or

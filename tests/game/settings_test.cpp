@@ -41,6 +41,15 @@ TEST_F(SettingsTest, MissingFileIsReportedAndNothingIsCreated) {
     EXPECT_FALSE(fs::exists("config.bin"));
 }
 
+// A "config.bin" that cannot be opened counts as missing, whatever the reason.
+TEST_F(SettingsTest, AFileThatCannotBeOpenedIsReportedAsMissing) {
+    fs::create_directory("config.bin");
+    g_config = formats::DefaultConfig();
+    EXPECT_EQ(LoadConfig(), 0);
+    EXPECT_EQ(messages_.texts(), std::vector<std::string>{kMissing});
+    EXPECT_EQ(g_config, formats::DefaultConfig());
+}
+
 TEST_F(SettingsTest, ShortFilesAndKeysOutsideTheKeyStateAreRefused) {
     const formats::ConfigRecord good = formats::DefaultConfig();
     const formats::ConfigImage image = formats::EncodeConfig(good);
