@@ -14,6 +14,7 @@
 #include "game/app/test_play.h"
 #include "game/app/window_proc.h"
 #include "game/scenes/scene_set.h"
+#include "platform/audio/audio_output.h"
 #include "platform/base/clock.h"
 #include "world/play_globals.h"
 
@@ -23,11 +24,15 @@ namespace {
 // game does not keep a processor busy.
 constexpr uint32_t kInactivePollMs = 10;
 
+// ZK_HEADLESS other than "" or "0": no window and no sound output.
+bool HeadlessRequested() {
+    const char* headless = std::getenv("ZK_HEADLESS");
+    return headless && *headless && std::string_view(headless) != "0";
+}
+
 platform::DisplayMode ChosenDisplayMode(const GameHooks& hooks) {
     if (hooks.displayMode) return *hooks.displayMode;
-    const char* headless = std::getenv("ZK_HEADLESS");
-    if (headless && *headless && std::string_view(headless) != "0")
-        return platform::DisplayMode::kHeadless;
+    if (HeadlessRequested()) return platform::DisplayMode::kHeadless;
     return g_config.windowed ? platform::DisplayMode::kWindowed
                              : platform::DisplayMode::kFullScreen;
 }
@@ -119,6 +124,7 @@ void ReleaseProcess() {
 int GameMain(std::span<const std::string_view> args, const GameHooks& hooks) {
     ResetMessageState();
     g_currentScene = nullptr;
+    if (!hooks.displayMode && HeadlessRequested()) platform::UseNullAudio(true);
     const int code = WinMain(args, hooks);
     ReleaseProcess();
     return code;

@@ -29,7 +29,7 @@ enum class StartStep : uint8_t {
 struct GameHooks {
     // The display to open instead of the one the settings choose.  Without
     // it, a ZK_HEADLESS environment variable other than "" or "0" chooses
-    // the headless display.
+    // the headless display and the null sound output.
     std::optional<platform::DisplayMode> displayMode;
     // Before each start-up step.
     std::function<void(StartStep)> onStep;

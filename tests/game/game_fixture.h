@@ -60,10 +60,11 @@ public:
         fs::remove_all(folder_, ignored);
     }
 
-    // The folder the build generated the data set into.
-    static fs::path RunDir() {
+    // The folder the build generated the data set into; without ZK_RUN_DIR,
+    // "run" beside the folder the test started in (build*/tests).
+    fs::path RunDir() const {
         const char* dir = std::getenv("ZK_RUN_DIR");
-        return dir ? fs::path(dir) : fs::path("../run");
+        return dir ? fs::path(dir) : previous_ / ".." / "run";
     }
 
     // Copies files (or whole folders) of the data set into the working folder.

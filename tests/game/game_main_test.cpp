@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -91,7 +92,8 @@ public:
     }
 
     platform::ScriptedInput input_;
-    platform::DisplayMode mode_ = platform::DisplayMode::kHeadless;
+    // None: the program chooses, as when started from the command line.
+    std::optional<platform::DisplayMode> mode_ = platform::DisplayMode::kHeadless;
     std::vector<StartStep> steps_;
     int passes_ = 0;
     std::function<void(int)> onPass_;
@@ -178,7 +180,10 @@ TEST_F(GameMainTest, TheLogoPlaysAndTheProgramEndsWhereTheTitleWouldFollow) {
     ASSERT_EQ(phaseStart.size(), 5u);
     EXPECT_EQ(phaseStart[1], 41);
     EXPECT_EQ(phaseStart[2], 82);
+    // The first half's 102 columns, 21 shown, open 2 a frame: 41 frames (the
+    // second half's 102, 36 shown, take 33); the logo's 80 rows from its middle: 40.
     const int phase3 = phaseStart[3];
+    EXPECT_EQ(phase3, 82 + 41);
     EXPECT_EQ(phaseStart[4], phase3 + 40);
     EXPECT_EQ(handOver, phase3 + 40 + 61);
     EXPECT_EQ(passes_, handOver + 1);  // the pass that finds the quit message
@@ -316,6 +321,46 @@ TEST_F(GameMainTest, WindowedStartUnderTheDummyDriver) {
     EXPECT_EQ(Run(), 0);
     EXPECT_TRUE(checked);
     EXPECT_TRUE(messages_.texts().empty());
+}
+
+// Sets an environment variable for the test's span.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const char* value) : name_(name) {
+        const char* old = std::getenv(name);
+        if (old) saved_ = old;
+        ::setenv(name, value, 1);
+    }
+    ~ScopedEnv() {
+        if (saved_)
+            ::setenv(name_, saved_->c_str(), 1);
+        else
+            ::unsetenv(name_);
+    }
+
+private:
+    const char* name_;
+    std::optional<std::string> saved_;
+};
+
+TEST_F(GameMainTest, HeadlessFromTheEnvironmentNeedsNoWindowAndNoSoundDevice) {
+    ScopedEnv headless("ZK_HEADLESS", "1");
+    ScopedEnv noSound("SDL_AUDIODRIVER", "no-such-driver");
+    platform::UseNullAudio(false);
+    mode_.reset();
+    bool checked = false;
+    onPass_ = [&](int pass) {
+        if (pass != 2) return;
+        checked = true;
+        EXPECT_EQ(MainWindow->mode(), platform::DisplayMode::kHeadless);
+        EXPECT_TRUE(platform::AudioPulledByHand());
+        MainWindow->PostEvent(KeyDown(platform::VK_ESCAPE));
+    };
+    EXPECT_EQ(Run(), 0);
+    EXPECT_TRUE(checked);
+    EXPECT_EQ(steps_, StepsUpTo(StartStep::kMainLoop));
+    EXPECT_TRUE(messages_.texts().empty());
+    EXPECT_FALSE(fs::exists("error.txt"));
 }
 
 TEST(TestPlayArguments, ReadAsTheCommandLine) {
