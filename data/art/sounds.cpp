@@ -5,7 +5,7 @@
 namespace zkdata {
 
 Signal Blip(double freq, double seconds) {
-    ToneSpec t;
+    ToneParams t;
     t.wave = Wave::kSquare;
     t.freq = freq;
     t.seconds = seconds;
@@ -18,7 +18,7 @@ Signal Chime(std::initializer_list<int> keys, double step, Wave wave) {
     Signal out;
     double at = 0;
     for (int key : keys) {
-        ToneSpec t;
+        ToneParams t;
         t.wave = wave;
         t.freq = KeyFrequency(key);
         t.seconds = step;
@@ -31,7 +31,7 @@ Signal Chime(std::initializer_list<int> keys, double step, Wave wave) {
 }
 
 Signal Sweep(double fromHz, double toHz, double seconds, Wave wave) {
-    ToneSpec t;
+    ToneParams t;
     t.wave = wave;
     t.freq = fromHz;
     t.freqEnd = toHz;
@@ -42,7 +42,7 @@ Signal Sweep(double fromHz, double toHz, double seconds, Wave wave) {
 }
 
 Signal NoiseBurst(double seconds, double pitchHz, double dropTo) {
-    ToneSpec t;
+    ToneParams t;
     t.wave = Wave::kNoise;
     t.freq = pitchHz;
     t.freqEnd = dropTo;
@@ -56,7 +56,7 @@ Signal NoiseBurst(double seconds, double pitchHz, double dropTo) {
 Signal Buzz(double seconds) {
     Signal out;
     for (int i = 0; i < 2; ++i) {
-        ToneSpec t;
+        ToneParams t;
         t.wave = Wave::kSaw;
         t.freq = 110;
         t.seconds = seconds / 2 - 0.02;

@@ -89,7 +89,7 @@ void Signal::LowPass(double amount) {
     }
 }
 
-Signal Tone(const ToneSpec& tone) {
+Signal Tone(const ToneParams& tone) {
     const size_t body = SampleCount(tone.seconds);
     Signal out(tone.seconds + tone.env.release);
     const double step = SweepStep(tone.freq, tone.freqEnd, body);

@@ -23,7 +23,7 @@ struct Envelope {
     double release = 0.05;
 };
 
-struct ToneSpec {
+struct ToneParams {
     Wave wave = Wave::kSquare;
     double freq = 440;     // Hz at the start
     double freqEnd = 0;    // Hz at the end of the length (0: no sweep); the sweep is exponential
@@ -62,7 +62,7 @@ private:
 
 size_t SampleCount(double seconds);
 
-Signal Tone(const ToneSpec& tone);
+Signal Tone(const ToneParams& tone);
 
 // Clipped and rounded to 16 bits.
 std::vector<int16_t> ToPcm16(const Signal& signal, double gain = 1.0);

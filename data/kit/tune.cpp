@@ -72,7 +72,7 @@ Signal RenderTune(const Tune& tune) {
     Signal out(tune.beats * secondsPerBeat);
     for (const TunePart& part : tune.parts) {
         for (const Note& note : part.notes) {
-            ToneSpec tone;
+            ToneParams tone;
             tone.wave = part.channel == 9 ? Wave::kNoise : part.wave;
             tone.freq = part.channel == 9 ? KeyFrequency(note.key + 48) : KeyFrequency(note.key);
             tone.seconds = note.length * secondsPerBeat * 0.9;

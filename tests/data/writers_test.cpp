@@ -222,7 +222,7 @@ TEST(SynthTest, PcmClipsAndRounds) {
 }
 
 TEST(SynthTest, ToneLastsItsLengthPlusReleaseAndEndsSilent) {
-    ToneSpec t;
+    ToneParams t;
     t.wave = Wave::kSquare;
     t.freq = 441;
     t.freqEnd = 882;
@@ -252,7 +252,7 @@ int Crossings(const Signal& s, double from, double to) {
 }
 
 TEST(SynthTest, SweepsGoBothWays) {
-    ToneSpec t;
+    ToneParams t;
     t.wave = Wave::kSine;
     t.env = {0.001, 0.001, 1.0, 0.01};
     t.seconds = 0.2;
