@@ -159,6 +159,17 @@ int ExpandFile(OmbrixOwner owner, const char* path, uint8_t* dst, uint32_t capac
     return Expand(owner, f.get(), header, dst, std::min(limit, capacity)) ? 1 : 0;
 }
 
+// Sizes a buffer without letting an exception leave the library.
+bool Allocate(std::vector<uint8_t>& buffer, size_t size, size_t capacity) {
+    try {
+        buffer.reserve(capacity);
+        buffer.resize(size, 0);
+        return true;
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+}
+
 bool Write(std::FILE* f, const void* data, size_t size) {
     return size == 0 || std::fwrite(data, size, 1, f) == 1;
 }
@@ -199,8 +210,9 @@ __attribute__((visibility("default"))) int CompressionFile(OmbrixOwner owner,
     header.width = infoHeader.width;
     header.height = infoHeader.height;
 
-    std::vector<uint8_t> pixels(raw, 0);
-    if (std::fseek(src.get(), fileHeader.offBits, SEEK_SET) != 0) {
+    std::vector<uint8_t> pixels, pairs;
+    if (!Allocate(pixels, raw, raw) || !Allocate(pairs, 0, 2 * static_cast<size_t>(raw)) ||
+        std::fseek(src.get(), fileHeader.offBits, SEEK_SET) != 0) {
         Message(owner, "イメージの読み込みに失敗：イメージ");
         return 0;
     }
@@ -211,8 +223,6 @@ __attribute__((visibility("default"))) int CompressionFile(OmbrixOwner owner,
     }
     src.reset();
 
-    std::vector<uint8_t> pairs;
-    pairs.reserve(2 * static_cast<size_t>(raw));
     uint8_t value = pixels[0];
     uint32_t count = 1;
     for (uint32_t i = 1; i < raw; ++i) {
@@ -288,7 +298,11 @@ __attribute__((visibility("default"))) int ExtractFile(OmbrixOwner owner, const 
     DibInfo info;
     FillInfo(header, size, info);
 
-    std::vector<uint8_t> pixels(size, 0);
+    std::vector<uint8_t> pixels;
+    if (!Allocate(pixels, size, size)) {
+        Message(owner, "圧縮データの読み込みに失敗：生成");
+        return 0;
+    }
     if (!ExpandFile(owner, imgPath, pixels.data(), size)) return 0;
 
     File dst(std::fopen(bitmapPath, "wb"));
