@@ -1,5 +1,7 @@
 // A periodic millisecond timer that calls OnTimer (or a given function) on
-// the timer's own thread.  Stop waits until no call is running.
+// the timer's own thread.  Stop waits until no call is running.  A class that
+// overrides OnTimer stops the timer in its own destructor, before its members
+// go (the base's destructor comes too late for them).
 #pragma once
 
 #include <cstdint>

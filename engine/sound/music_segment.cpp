@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <bit>
 #include <string>
 
@@ -69,7 +70,7 @@ public:
         }
     }
 
-    bool done() const { return done_; }
+    bool done() const { return done_.load(); }
     uint64_t length() const { return length_; }
 
 protected:
@@ -149,7 +150,7 @@ private:
     uint64_t loopEnd_ = 0;
     int32_t repeats_ = 0;
     int32_t repeatsLeft_ = 0;
-    bool done_ = true;
+    std::atomic<bool> done_{true};  // read by the main thread while the timer runs
     bool muted_ = false;
     bool measuring_ = false;
     std::array<uint64_t, 16 * 128 / 64> sounding_{};

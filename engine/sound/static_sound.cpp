@@ -29,6 +29,7 @@ int StaticSound::Load(std::string_view name) {
         return 0;
     }
     format = info.format;
+    format.blockAlign = uint16_t(PcmFormatOf(format).BlockAlign());
     dataSize = info.dataSize;
     return 1;
 }

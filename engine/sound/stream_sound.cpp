@@ -46,8 +46,10 @@ int StreamSound::Open(std::string_view name, int seconds) {
     dataStart = info.dataStart;
     dataEnd = info.dataStart + info.dataSize;
     format = info.format;
-    format.avgBytesPerSec = format.samplesPerSec * format.blockAlign;
     platform::PcmFormat pcm = PcmFormatOf(format);
+    // The rate in bytes still counts the file's own block alignment.
+    format.avgBytesPerSec = format.samplesPerSec * info.format.blockAlign;
+    format.blockAlign = uint16_t(pcm.BlockAlign());
     // An even number of frames, so that both halves start on a frame.
     uint64_t frames =
         (uint64_t(format.samplesPerSec) * uint64_t(std::max(seconds, 0))) & ~uint64_t(1);

@@ -1,7 +1,9 @@
 // Streamed music through a two-second buffer, refilled half by half as the
 // mixer reaches the notifications: the samples must loop over the data chunk
 // without a gap, whatever the length of the data.
+#include <chrono>
 #include <cstdlib>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -124,6 +126,42 @@ TEST_F(StreamSoundThread, RewindAndCloseWaitForTheRefillThread) {
         stream.Close();
         EXPECT_FALSE(stream.thread.joinable());
     }
+    ReleaseDirectSound();
+}
+
+TEST_F(StreamSoundThread, RefillsWhilePlayingThenRewindAndCloseMidway) {
+    platform::RecordingMessages messages;
+    platform::UseNullAudio(false);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    if (InitDirectSound(1, 22050, 16) != 1) GTEST_SKIP() << "no sound output here";
+    // 192 kHz with a one-second buffer: each half is 96000 frames, mixed in
+    // about half a second of the output's 22050 Hz.
+    WaveSpec layout;
+    layout.rate = 192000;
+    WriteFile("music.wav", Wave(Samples16(150000, Pattern), layout));
+    StreamSound stream;
+    ASSERT_EQ(stream.Open("music.wav", 1), 1);
+    const uint32_t half = stream.bufferBytes / 2;
+    ASSERT_EQ(stream.Start(), 1);
+    // Wait (however long it takes) until the play position has passed the
+    // half and come round again: both notifications have woken the thread.
+    // The bound only keeps a device that never plays from hanging the run.
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+    bool pastHalf = false;
+    for (;;) {
+        uint32_t position = stream.buffer->Position();
+        if (position >= half) pastHalf = true;
+        if (pastHalf && position < half) break;
+        ASSERT_LT(std::chrono::steady_clock::now(), giveUp) << "the output does not play";
+        std::this_thread::yield();
+    }
+    stream.Rewind();
+    EXPECT_FALSE(stream.thread.joinable());
+    EXPECT_EQ(stream.buffer->Position(), 0u);
+    ASSERT_EQ(stream.Start(), 1);
+    stream.Close();
+    EXPECT_FALSE(stream.thread.joinable());
+    EXPECT_TRUE(messages.messages().empty());
     ReleaseDirectSound();
 }
 

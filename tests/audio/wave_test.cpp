@@ -191,6 +191,24 @@ TEST_F(WaveLoadTest, MissingFilesAndNamesOutsideTheFolderAreNotRead) {
     std::filesystem::remove("../outside.wav");
 }
 
+TEST_F(WaveLoadTest, BlockAlignmentComesFromBitsAndChannels) {
+    // 16-bit mono stored with a block alignment of 4: 8 data bytes are two
+    // frames of the file's alignment, kept as 2 x 2 bytes.
+    WaveSpec layout;
+    layout.blockAlign = 4;
+    WriteFile("wide.wav", Wave(Samples16({1, 2, 3, 4}), layout));
+    StaticSound sound;
+    ASSERT_EQ(sound.Load("wide.wav"), 1);
+    EXPECT_EQ(sound.format.blockAlign, 2);
+    EXPECT_EQ(sound.dataSize, 4u);
+    StreamSound music;
+    ASSERT_EQ(music.Open("wide.wav", 2), 1);
+    EXPECT_EQ(music.format.blockAlign, 2);
+    EXPECT_EQ(music.format.avgBytesPerSec, 22050u * 4);
+    EXPECT_EQ(music.bufferBytes, 22050u * 2 * 2);
+    EXPECT_TRUE(messages.messages().empty());
+}
+
 TEST_F(WaveLoadTest, BackslashNamesFindTheirFiles) {
     std::filesystem::create_directories("sound/miko");
     WriteFile("sound/miko/jump.wav", Wave(Samples16({5, 6})));
