@@ -1,0 +1,77 @@
+#include "editor/model/stage_model.h"
+
+#include "editor/model/edit_map.h"
+#include "editor/model/edit_object_factory.h"
+#include "editor/model/enemy_number_table.h"
+#include "editor/model/selection.h"
+#include "world/objects/object_types.h"
+
+namespace {
+
+constexpr bool IsInnerCornerType(int32_t type) {
+    return (type >= OBJ_STONE_VALLEY_UL && type <= OBJ_STONE_VALLEY_DR) ||
+           (type >= OBJ_GROUND_VALLEY_UL && type <= OBJ_GROUND_VALLEY_DR);
+}
+
+// The drawing lists take Z 0 to 65536 only.
+int32_t DrawableZ(int32_t z) {
+    if (z < 0) return 0;
+    if (z > 65536) return 255;
+    return z;
+}
+
+}  // namespace
+
+bool LoadStageHeader(const formats::StageHeader& h) {
+    if (!g_editMap.Resize(h.mapWidth, h.mapHeight)) return false;
+    g_editMap.stageWidth = h.stageWidth;
+    g_editMap.startX = h.startX;
+    g_editMap.startY = h.startY;
+    g_editMap.autoScrollX = h.autoScrollX;
+    g_editMap.autoSpeedX = h.autoSpeedX;
+    g_editMap.autoScrollY = h.autoScrollY;
+    g_editMap.autoSpeedY = h.autoSpeedY;
+    return true;
+}
+
+void LoadStageObjects(std::span<const formats::StageObject> objects, int32_t dx, int32_t dy) {
+    for (const formats::StageObject& entry : objects) {
+        const formats::ObjectRecord& r = entry.record;
+        if (IsInnerCornerType(r.type) || !object_type::CreatesObject(r.type)) continue;
+        auto made = NewEditObject(r.kind, r.type, 0, 0);
+        if (!made) continue;
+        made->LoadRecord(r, entry.movePath);
+        made->z = DrawableZ(made->z);
+        g_selection.Clear();
+        EditObject* o = g_editMap.Adopt(std::move(made));
+        int32_t cx = static_cast<int32_t>(int64_t{r.cellX} + dx);
+        int32_t cy = static_cast<int32_t>(int64_t{r.cellY} + dy);
+        if (!g_editMap.SetObject(cx, cy, o, r.offsetX, r.offsetY)) {
+            g_editMap.DeleteObject(o);
+            continue;
+        }
+        if (o->numbered) g_enemyNumberTable.SetAt(o->enemyNumber, o);
+    }
+}
+
+formats::StageHeader MakeStageHeader() {
+    formats::StageHeader h;
+    h.stageWidth = g_editMap.stageWidth;
+    h.startX = g_editMap.startX;
+    h.startY = g_editMap.startY;
+    h.mapWidth = g_editMap.GetWidth();
+    h.mapHeight = g_editMap.GetHeight();
+    h.autoScrollX = static_cast<uint8_t>(g_editMap.autoScrollX);
+    h.autoSpeedX = g_editMap.autoSpeedX;
+    h.autoScrollY = static_cast<uint8_t>(g_editMap.autoScrollY);
+    h.autoSpeedY = g_editMap.autoSpeedY;
+    return h;
+}
+
+std::vector<formats::StageObject> CollectStageObjects() {
+    std::vector<formats::StageObject> out;
+    for (int32_t y = 0; y < g_editMap.GetHeight(); ++y)
+        for (int32_t x = 0; x < g_editMap.GetWidth(); ++x)
+            if (const EditObject* o = g_editMap.GetObject(x, y)) out.push_back(o->ToRecord());
+    return out;
+}
