@@ -2,6 +2,7 @@
 
 formats::ConfigRecord g_config{};
 uint8_t g_keyViewOn = 0;
+Player* g_player = nullptr;
 
 uint8_t g_pause = 0;
 uint8_t g_miss = 0;

@@ -8,12 +8,17 @@
 #include "formats/config_record.h"
 
 class Sprite;
+class Player;
 
 // "config.bin" as loaded at start (the game writes its progress back into it).
 extern formats::ConfigRecord g_config;
 
 // The key display is on (the "KEYVIEW" setting, toggled by the Space key).
 extern uint8_t g_keyViewOn;
+
+// The player that ran its Init last; the world, the status display and the
+// stage objects consult it.  None outside a scene that has one.
+extern Player* g_player;
 
 extern uint8_t g_pause;       // toggled by the pause button; nothing moves while set
 extern uint8_t g_miss;        // the player is lost: fell out, scrolled out or died

@@ -9,6 +9,8 @@
 #include "game/app/game_globals.h"
 #include "platform/base/random.h"
 #include "world/play_globals.h"
+#include "world/stage/appear_table.h"
+#include "world/stage/stage_map.h"
 
 int InitGame() {
     for (auto& table : g_tranTables) table.reset();
@@ -33,6 +35,8 @@ int InitGame() {
     g_joystick.Init();
 
     g_spriteList.Init();
+    g_stageMap.Init();
+    g_appearTable.Init(&g_stageMap);
 
     platform::SeedRandom(static_cast<uint32_t>(std::time(nullptr)));
 

@@ -6,6 +6,8 @@
 #include "game/app/window_proc.h"
 #include "platform/base/clock.h"
 #include "world/play_globals.h"
+#include "world/stage/appear_table.h"
+#include "world/stage/stage_map.h"
 
 Scene* g_currentScene = nullptr;
 
@@ -17,6 +19,9 @@ int Scene::Enter() {
 void Scene::Leave() {
     ClearScreen();
     g_spriteList.Clear();
+    g_stageMap.Clear();
+    g_appearTable.Clear();
+    g_player = nullptr;
 }
 
 int Scene::Frame() {
