@@ -7,10 +7,11 @@
 #include "editor/model/edit_images.h"
 #include "editor/model/edit_object_factory.h"
 #include "editor/model/editor_state.h"
+#include "editor/model/terrain_join.h"
 
 namespace {
 
-AutoJoinRule g_autoJoinRule = nullptr;
+AutoJoinRule g_autoJoinRule = JoinTerrainPiece;
 
 int32_t Word(const std::array<uint8_t, 4>& b) {
     return static_cast<int32_t>(uint32_t(b[0]) | uint32_t(b[1]) << 8 | uint32_t(b[2]) << 16 |

@@ -102,8 +102,8 @@ public:
 
 class EditJoinObject;
 
-// The rule by which a terrain piece joins its neighbours (the auto-join
-// module installs it); without one a piece keeps its type.
+// The rule by which a terrain piece joins its neighbours (JoinTerrainPiece
+// of terrain_join.h unless another is set); without one a piece keeps its type.
 using AutoJoinRule = void (*)(EditJoinObject& object);
 void SetAutoJoinRule(AutoJoinRule rule);
 
