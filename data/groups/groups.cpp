@@ -8,6 +8,7 @@ std::span<const AssetGroup> AssetGroups() {
         {"palettes", BuildPalettes},  // screen palettes and their translucency tables
         {"logo", BuildLogo},          // the logo scene's pictures
         {"settings", BuildSettings},  // "config.bin" and "zekrin.ini"
+        {"effects", BuildEffects},    // shared effects, object sounds, key display icons
         // Later groups go here, one source file each in data/groups/:
         //  - title: the title scene's pictures, sounds, menus and background stages;
         //  - player, milda, effects, objects, enemies, status: the world's sprites,

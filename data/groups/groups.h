@@ -19,5 +19,6 @@ std::span<const AssetGroup> AssetGroups();
 void BuildPalettes(DataSet& set);  // groups/palettes.cpp
 void BuildLogo(DataSet& set);      // groups/logo.cpp
 void BuildSettings(DataSet& set);  // groups/settings.cpp
+void BuildEffects(DataSet& set);   // groups/effects.cpp
 
 }  // namespace zkdata
