@@ -82,9 +82,14 @@ TEST_F(EnemyTest, LoadTemplateReadiesAnActorWithoutItsSound) {
     EXPECT_EQ(t.flags, uint32_t(SP_COLORKEY | SP_MOVE | SP_ANIMATE | SP_HITRECT));
     EXPECT_EQ(t.maxY, Enemy::kNoFloor);
     EXPECT_EQ(t.minY, Enemy::kNoCeiling);
-    // No shared hit sound is loaded: said once, and the template is kept.
+    // No shared hit sound is loaded (its loader said so): the template goes
+    // without one, and every clone too, without a message each.
     EXPECT_FALSE(t.hitSound.loaded());
-    EXPECT_EQ(messages.texts(), std::vector<std::string>{"コンパチブルなサウンドの生成に失敗"});
+    EXPECT_TRUE(messages.texts().empty());
+    Enemy c;
+    EXPECT_EQ(c.InitFrom(t), 0);
+    EXPECT_FALSE(c.hitSound.loaded());
+    EXPECT_TRUE(messages.texts().empty());
 }
 
 TEST_F(EnemyTest, LoadTemplateFailsWithTheImage) {
@@ -102,7 +107,6 @@ TEST_F(EnemyTest, InitFromCopiesTheTemplateOntoItsOwnTables) {
     t.facing = 1;
     Sprite coin;
     t.Carry(&coin, 4, -6);
-    messages.clear();
 
     Enemy c;
     EXPECT_EQ(c.InitFrom(t), 0);  // no sound to duplicate
@@ -207,6 +211,12 @@ TEST_F(EnemyTest, ACarriedObjectMovesAndIsDrawnWithTheEnemy) {
     EXPECT_EQ(e.Draw(), 1);
     EXPECT_EQ(coin.moves, 1);
     EXPECT_EQ(coin.draws, 1);
+    // A carried object that fails to draw fails the enemy's draw.
+    struct Broken : Coin {
+        int Draw() override { return 0; }
+    } broken;
+    e.Carry(&broken, 0, 0);
+    EXPECT_EQ(e.Draw(), 0);
 }
 
 // Defeat: the flash at (x - 20, y - 20), a jump of -6 with 0.6 a frame and

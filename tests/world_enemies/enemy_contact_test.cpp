@@ -281,6 +281,24 @@ TEST_F(EnemyTest, APlatformStopsAndPushesAtItsSides) {
     EXPECT_EQ(e.vx, 3.5);
 }
 
+// The platform (0, 34)-(200, 50) above; the enemy jumps into its bottom.
+TEST_F(EnemyTest, APlatformIsACeilingFromBelowOnlyWhileRising) {
+    struct Case {
+        double vy, wantY;
+        int32_t wantCeiling;
+    } cases[] = {{-4.0, 50.0, 50}, {0.0, 50.0, Enemy::kNoCeiling}};
+    for (const Case& c : cases) {
+        Reset();
+        AddBlock(0, 34, kFloor, HIT_PLATFORM);
+        Enemy& e = AddWalker(100, 50 - c.vy);
+        e.vy = c.vy;
+        e.Move();
+        EXPECT_EQ(e.posY, c.wantY) << c.vy;
+        EXPECT_EQ(e.minY, c.wantCeiling) << c.vy;
+        EXPECT_DOUBLE_EQ(e.vy, 5.0 / 12.0) << c.vy;
+    }
+}
+
 // A slope object (0, 100) with a 32-pixel frame whose height query is
 // constant: surface = 100 + 32 - query.
 TEST_F(EnemyTest, ASlopeIsAFloorWithinTenPixels) {

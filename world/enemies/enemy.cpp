@@ -146,6 +146,12 @@ void Enemy::InitEffect() {
 }
 
 int Enemy::LoadSound() {
+    // A shared sound that did not load was reported once by its loader; its
+    // enemies go without it quietly.
+    if (!g_hitPokaSound.loaded()) {
+        hitSound.Release();
+        return 0;
+    }
     return hitSound.Duplicate(g_hitPokaSound) ? 1 : 0;
 }
 
