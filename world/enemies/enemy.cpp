@@ -165,11 +165,16 @@ void Enemy::StartFall(int32_t) {
 }
 
 void Enemy::Defeat(int32_t) {
-    PlaceAt(hitEffect, posX - kHitEffectOffset, posY - kHitEffectOffset);
     flags &= ~uint32_t(SP_ANIMATE | SP_HITRECT);
     vy = kDefeatJumpSpeed;
     gravity = 0.0;
-    // A flash still playing from an earlier defeat starts over, listed once.
+    ShowHitEffect();
+    if (carried && !carried->inList) Appear(*carried);
+}
+
+void Enemy::ShowHitEffect() {
+    PlaceAt(hitEffect, posX - kHitEffectOffset, posY - kHitEffectOffset);
+    // A flash still playing from an earlier hit starts over, listed once.
     if (hitEffect.inList) {
         g_spriteList.Remove(&hitEffect);
         g_stageMap.RemoveActive(&hitEffect);
@@ -177,7 +182,6 @@ void Enemy::Defeat(int32_t) {
     Appear(hitEffect);
     hitEffect.ResetAni();
     hitSound.Play(0);
-    if (carried && !carried->inList) Appear(*carried);
 }
 
 void Enemy::TurnAround() {

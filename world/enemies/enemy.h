@@ -88,6 +88,9 @@ public:
     AniInit* OtherWalk();
 
 protected:
+    // Shows the hit flash at (x - 20, y - 20), listed once, and plays the hit
+    // sound.
+    void ShowHitEffect();
     // Moves the enemy so that its rectangle `own` rests with its bottom on
     // `floor` (a screen y), which becomes the floor limit; vy = 0.
     void StandAt(int32_t floor, const IntRect& own);
