@@ -5,10 +5,11 @@ namespace zkdata {
 std::span<const AssetGroup> AssetGroups() {
     static constexpr AssetGroup kGroups[] = {
         // The engine and the start-up.
-        {"palettes", BuildPalettes},  // screen palettes and their translucency tables
-        {"logo", BuildLogo},          // the logo scene's pictures
-        {"settings", BuildSettings},  // "config.bin" and "zekrin.ini"
-        {"effects", BuildEffects},    // shared effects, object sounds, key display icons
+        {"palettes", BuildPalettes},             // screen palettes and their translucency tables
+        {"logo", BuildLogo},                     // the logo scene's pictures
+        {"settings", BuildSettings},             // "config.bin" and "zekrin.ini"
+        {"effects", BuildEffects},               // shared effects, object sounds, key display icons
+        {"blocks_devices", BuildBlocksDevices},  // terrain blocks and stage devices
         // Later groups go here, one source file each in data/groups/:
         //  - title: the title scene's pictures, sounds, menus and background stages;
         //  - player, milda, effects, objects, enemies, status: the world's sprites,

@@ -16,9 +16,10 @@ struct AssetGroup {
 // Every group, in build order.
 std::span<const AssetGroup> AssetGroups();
 
-void BuildPalettes(DataSet& set);  // groups/palettes.cpp
-void BuildLogo(DataSet& set);      // groups/logo.cpp
-void BuildSettings(DataSet& set);  // groups/settings.cpp
-void BuildEffects(DataSet& set);   // groups/effects.cpp
+void BuildPalettes(DataSet& set);       // groups/palettes.cpp
+void BuildLogo(DataSet& set);           // groups/logo.cpp
+void BuildSettings(DataSet& set);       // groups/settings.cpp
+void BuildEffects(DataSet& set);        // groups/effects.cpp
+void BuildBlocksDevices(DataSet& set);  // groups/blocks_devices.cpp
 
 }  // namespace zkdata
