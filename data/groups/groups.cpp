@@ -10,6 +10,7 @@ std::span<const AssetGroup> AssetGroups() {
         {"settings", BuildSettings},             // "config.bin" and "zekrin.ini"
         {"effects", BuildEffects},               // shared effects, object sounds, key display icons
         {"blocks_devices", BuildBlocksDevices},  // terrain blocks and stage devices
+        {"enemies", BuildEnemies},               // the crow, pumpkin, fish, flower bee and ghosts
         // Later groups go here, one source file each in data/groups/:
         //  - title: the title scene's pictures, sounds, menus and background stages;
         //  - player, milda, effects, objects, enemies, status: the world's sprites,

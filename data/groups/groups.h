@@ -21,5 +21,6 @@ void BuildLogo(DataSet& set);           // groups/logo.cpp
 void BuildSettings(DataSet& set);       // groups/settings.cpp
 void BuildEffects(DataSet& set);        // groups/effects.cpp
 void BuildBlocksDevices(DataSet& set);  // groups/blocks_devices.cpp
+void BuildEnemies(DataSet& set);        // groups/enemies.cpp
 
 }  // namespace zkdata
