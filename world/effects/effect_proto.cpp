@@ -164,10 +164,14 @@ int RestoreEffects() {
     return 1;
 }
 
-void StartEffect(Sprite& copy, const EffectProto& proto, double x, double y) {
+void CopyEffect(Sprite& copy, const EffectProto& proto) {
     const uint8_t listed = copy.inList;
     copy.Copy(proto.sprite);
     copy.inList = listed;
+}
+
+void StartEffect(Sprite& copy, const EffectProto& proto, double x, double y) {
+    CopyEffect(copy, proto);
     copy.posX = x;
     copy.posY = y;
     copy.x = int32_t(x);

@@ -65,6 +65,10 @@ int LoadEffects();
 void ReleaseEffects();
 int RestoreEffects();
 
+// Makes `copy` a fresh clone of the prototype; whether it is in the display
+// list stays as it was.
+void CopyEffect(Sprite& copy, const EffectProto& proto);
+
 // Shows an effect: `copy` becomes a fresh clone of the prototype at (x, y)
 // with its animation restarted, added to the display list unless it is
 // still listed.

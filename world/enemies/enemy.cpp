@@ -140,9 +140,7 @@ int Enemy::InitFrom(const Enemy& tmpl) {
 }
 
 void Enemy::InitEffect() {
-    const uint8_t listed = hitEffect.inList;
-    hitEffect.Copy(g_hitEffect.sprite);
-    hitEffect.inList = listed;
+    CopyEffect(hitEffect, g_hitEffect);
 }
 
 int Enemy::LoadSound() {

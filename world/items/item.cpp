@@ -65,11 +65,7 @@ void Item::ShowPickup(double x, double y) {
 
 void Item::TakePickup() {
     const ItemPickup pickup = ItemPickupFor(attribute);
-    if (pickup.effect) {
-        const uint8_t listed = pickupEffect.inList;
-        pickupEffect.Copy(pickup.effect->sprite);
-        pickupEffect.inList = listed;
-    }
+    if (pickup.effect) CopyEffect(pickupEffect, *pickup.effect);
     // A shared sound that did not load was reported by its loader already.
     if (pickup.sound && pickup.sound->loaded())
         pickupSound.Duplicate(*pickup.sound);
