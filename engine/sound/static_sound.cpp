@@ -6,6 +6,7 @@
 #include "engine/base/error.h"
 #include "engine/sound/sound_device.h"
 #include "engine/sound/sound_file.h"
+#include "engine/sound/sound_log.h"
 
 int StaticSound::Load(std::string_view name) {
     Release();
@@ -31,6 +32,7 @@ int StaticSound::Load(std::string_view name) {
     format = info.format;
     format.blockAlign = uint16_t(PcmFormatOf(format).BlockAlign());
     dataSize = info.dataSize;
+    this->name = std::string(name);
     return 1;
 }
 
@@ -42,6 +44,7 @@ int StaticSound::Duplicate(const StaticSound& other) {
     }
     format = other.format;
     dataSize = other.dataSize;
+    name = other.name;
     buffer = other.buffer->Duplicate();
     return 1;
 }
@@ -49,12 +52,14 @@ int StaticSound::Duplicate(const StaticSound& other) {
 void StaticSound::Release() {
     buffer.reset();
     dataSize = 0;
+    name.clear();
 }
 
 int StaticSound::Play(int loop) {
     if (SoundEnabled == 0 || !buffer) return 1;
     buffer->SetPosition(0);
     buffer->Play(loop != 0);
+    LogPlayedSound(name, loop != 0);
     return 1;
 }
 

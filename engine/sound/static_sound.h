@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "engine/sound/wave_file.h"
@@ -33,4 +34,5 @@ public:
     std::unique_ptr<platform::SoundBuffer> buffer;
     WaveFormat format;
     uint32_t dataSize = 0;
+    std::string name;  // the data name it was loaded from (duplicates keep it)
 };

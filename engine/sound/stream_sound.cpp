@@ -7,6 +7,7 @@
 
 #include "engine/base/error.h"
 #include "engine/sound/sound_file.h"
+#include "engine/sound/sound_log.h"
 #include "platform/audio/audio_output.h"
 
 namespace {
@@ -71,11 +72,13 @@ int StreamSound::Open(std::string_view name, int seconds) {
     file_ = std::move(file);
     filePosition_ = dataEnd;  // the first fill starts at the data
     scratch_.assign(bufferBytes / 2, 0);
+    this->name = std::string(name);
     return 1;
 }
 
 int StreamSound::Start() {
     if (!buffer || started_) return 1;
+    LogPlayedSound(name, true);
     // Both halves hold sound before the buffer plays.
     Fill(0);
     Fill(1);
@@ -118,6 +121,7 @@ void StreamSound::Close() {
     events.reset();
     file_.reset();
     scratch_.clear();
+    name.clear();
 }
 
 int StreamSound::Fill(int half) {

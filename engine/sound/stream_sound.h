@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <thread>
 #include <vector>
@@ -52,6 +53,7 @@ public:
     uint32_t bufferBytes = 0;
     uint8_t finished = 0;
     std::thread thread;
+    std::string name;  // the data name it was opened from
 
 private:
     struct FileCloser {

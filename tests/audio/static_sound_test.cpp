@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/sound/sound_log.h"
 #include "engine/sound/static_sound.h"
 #include "engine/sound/stream_sound.h"
 #include "platform/audio/sound_buffer.h"
@@ -158,6 +159,30 @@ TEST_F(StaticSoundTest, BuffersAreSilentOnceTheOutputCloses) {
     ASSERT_EQ(InitDirectSound(1, 22050, 16), 1);
     sound.Play(0);
     EXPECT_EQ(Render(4), (Samples{1, 2, 3, 0}));
+}
+
+TEST_F(StaticSoundTest, TheNullOutputLogsWhatWasPlayedByName) {
+    TakePlayedSounds();
+    StaticSound effect = LoadSound(Wave(Samples16({7})), "fx.wav");
+    StaticSound copy;
+    ASSERT_EQ(copy.Duplicate(effect), 1);
+    WriteFile("music.wav", Wave(Samples16(22050, [](size_t) { return 1; })));
+    StreamSound music;
+    ASSERT_EQ(music.Open("music.wav", 2), 1);
+    StaticSound unloaded;
+    effect.Play(0);
+    copy.Play(1);
+    unloaded.Play(0);  // nothing loaded: nothing played
+    ASSERT_EQ(music.Start(), 1);
+    EXPECT_EQ(TakePlayedSounds(), (std::vector<PlayedSound>{
+                                      {"fx.wav", false}, {"fx.wav", true}, {"music.wav", true}}));
+    EXPECT_TRUE(TakePlayedSounds().empty());
+    music.Close();
+    // Sound effects switched off play nothing, so nothing is logged.
+    SoundEnabled = 0;
+    effect.Play(0);
+    SoundEnabled = 1;
+    EXPECT_TRUE(TakePlayedSounds().empty());
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "engine/sound/static_sound.h"
 #include "engine/sprite/ani_init.h"
 #include "engine/sprite/sprite.h"
+#include "world/stage/floor_limits.h"
 
 class Enemy;
 
@@ -21,11 +22,9 @@ extern EnemyCarrierHook g_enemyCarrierHook;
 
 class Enemy : public Sprite {
 public:
-    // The floor and ceiling limits while nothing holds the enemy: far
-    // outside any screen position, so that a fall is never stopped short of
-    // the line where the sprite is dropped.
-    static constexpr int32_t kNoFloor = std::numeric_limits<int32_t>::max();
-    static constexpr int32_t kNoCeiling = std::numeric_limits<int32_t>::min();
+    // The limits while nothing holds the enemy (shared by every actor).
+    static constexpr int32_t kNoFloor = ::kNoFloor;
+    static constexpr int32_t kNoCeiling = ::kNoCeiling;
     static constexpr double kDefaultGravity = 5.0 / 12.0;
     static constexpr double kMaxFallSpeed = 10.0;
 
