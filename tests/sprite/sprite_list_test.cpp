@@ -3,6 +3,7 @@
 #include <deque>
 #include <functional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/sprite/sprite_list.h"
@@ -189,14 +190,16 @@ TEST(SpriteListMoveAll, PurgesOnlyDeadEqualToOne) {
     Pool pool;
     SpriteList list;
     list.Init();
-    for (const char* n : {"a", "b", "c", "d"}) list.Add(pool.Make(n, 1));
-    for (int32_t i = 0; i < list.count; ++i) {
-        Named* s = static_cast<Named*>(list.items[i]);
-        s->dead = s->name == "a" || s->name == "b" ? 1 : s->name == "c" ? 2 : 0;
+    // Two dead sprites side by side at the front, a third at the end.
+    for (auto [n, z, dead] :
+         {std::tuple{"a", 1, 1u}, {"b", 2, 1u}, {"c", 3, 2u}, {"d", 4, 0u}, {"e", 5, 1u}}) {
+        Named* s = pool.Make(n, z);
+        list.Add(s);
+        s->dead = dead;
     }
+    ASSERT_EQ(Order(list), "a b c d e");
     list.PurgeDead();
-    EXPECT_EQ(list.count, 2);
-    for (int32_t i = 0; i < list.count; ++i) EXPECT_NE(list.items[i]->dead, 1);
+    EXPECT_EQ(Order(list), "c d");
 }
 
 TEST(SpriteListDrawAll, DrawsInOrderAndStopsAtAFailure) {
