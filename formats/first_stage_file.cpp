@@ -41,7 +41,7 @@ Result<FirstStageFile> ReadFirstStage(std::span<const uint8_t> bytes) {
     auto texts = Texts(s);
     if (auto r = ReadNulTexts(in, lengths, texts); !r) return r.error();
     if (auto r = ReadLayerEntries(in, s.layers, StageReadMode::Editor); !r) return r.error();
-    if (auto r = ReadObjectList(in, s.objects, std::nullopt); !r) return r.error();
+    if (auto r = ReadObjectList(in, s.objects, std::nullopt, s.refused); !r) return r.error();
     return s;
 }
 

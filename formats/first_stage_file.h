@@ -31,6 +31,8 @@ struct FirstStageFile {
     // Type codes of the first game; the file has no map size, so the cells
     // are left for the import to check against its own grid.
     std::vector<StageObject> objects;
+    // Numbered records whose enemy number lies outside 0-1023.
+    std::vector<RefusedObject> refused;
 
     bool operator==(const FirstStageFile&) const = default;
 };

@@ -1,7 +1,9 @@
 #include "formats/stage_file.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
+#include <optional>
 
 #include "formats/byte_io.h"
 #include "formats/file_io.h"
@@ -55,7 +57,6 @@ Result<StageFile> Read(std::span<const uint8_t> bytes, StageReadMode mode, Exten
     h.autoSpeedY = in.F64();
     lengths[4] = in.I32();
     h.reserved4c = in.Raw<4>();
-    if (!ValidMapSize(h.mapWidth, h.mapHeight)) return FormatError::BadSize;
 
     auto texts = Texts(s);
     if (auto r = ReadNulTexts(in, lengths, texts); !r) return r.error();
@@ -64,8 +65,9 @@ Result<StageFile> Read(std::span<const uint8_t> bytes, StageReadMode mode, Exten
     if (auto r = ReadLayerEntries(in, s.layers, mode); !r) return r.error();
     if (extent == Extent::Layers) return s;
 
-    if (auto r = ReadObjectList(in, s.objects, MapBounds{h.mapWidth, h.mapHeight}); !r)
-        return r.error();
+    std::optional<MapBounds> bounds;
+    if (ValidMapSize(h.mapWidth, h.mapHeight)) bounds = MapBounds{h.mapWidth, h.mapHeight};
+    if (auto r = ReadObjectList(in, s.objects, bounds, s.refused); !r) return r.error();
     return s;
 }
 
@@ -121,6 +123,29 @@ Result<std::vector<uint8_t>> WriteStage(const StageFile& stage) {
     if (auto r = WriteObjectList(out, stage.objects, MapBounds{h.mapWidth, h.mapHeight}); !r)
         return r.error();
     return out.Take();
+}
+
+void RefuseObjectsOutside(StageFile& stage, MapBounds bounds) {
+    // The kept objects and the refused ones interleave by file position.
+    std::vector<StageObject> kept;
+    std::vector<RefusedObject> refused;
+    auto earlier = stage.refused.begin();
+    int32_t position = 0;
+    for (StageObject& object : stage.objects) {
+        for (; earlier != stage.refused.end() && earlier->position == position; ++earlier) {
+            refused.push_back(std::move(*earlier));
+            ++position;
+        }
+        const ObjectRecord& r = object.record;
+        if (r.cellX < 0 || r.cellX >= bounds.width || r.cellY < 0 || r.cellY >= bounds.height)
+            refused.push_back({position, std::move(object), RecordRefusal::CellOutsideMap});
+        else
+            kept.push_back(std::move(object));
+        ++position;
+    }
+    for (; earlier != stage.refused.end(); ++earlier) refused.push_back(std::move(*earlier));
+    stage.objects = std::move(kept);
+    stage.refused = std::move(refused);
 }
 
 Result<StageFile> LoadStageFile(const std::string& path, StageReadMode mode) {

@@ -22,6 +22,8 @@ struct StageFile {
     std::string author;
     std::array<StageLayer, kStageLayerCount> layers;  // 0-15 behind the objects, 16-31 in front
     std::vector<StageObject> objects;  // file order: row by row, each row from column 0
+    // Records the reader left out (not written by WriteStage), in file order.
+    std::vector<RefusedObject> refused;
 
     bool operator==(const StageFile&) const = default;
 };
@@ -31,21 +33,28 @@ enum class StageMagic : uint8_t { Stg2, Nstg, Other, Short };
 StageMagic PeekStageMagic(std::span<const uint8_t> bytes);
 
 // The header and the five texts only (layers and objects stay default).
-// "NSTG" gives OldVersion, another magic BadMagic; the map size must be valid.
+// "NSTG" gives OldVersion, another magic BadMagic.  A map size that no grid
+// takes (ValidMapSize) is read as it stands: the grid refuses it and the
+// caller goes on with the grid it has.
 Result<StageFile> ReadStageHead(std::span<const uint8_t> bytes);
 
 // The header, the texts and the 32 layers; the object records are not read.
 Result<StageFile> ReadStageLayers(std::span<const uint8_t> bytes,
                                   StageReadMode mode = StageReadMode::Game);
 
-// The whole file.  Every object must lie in the map; bytes after the end
-// record are ignored.
+// The whole file; bytes after the end record are ignored.  An object record
+// outside the map (when the map size is valid) or with an enemy number
+// outside 0-1023 goes to `refused`; the rest of the file is read.
 Result<StageFile> ReadStage(std::span<const uint8_t> bytes,
                             StageReadMode mode = StageReadMode::Game);
 
 // The file's bytes; the texts and names must have Shift-JIS forms of at most
 // 255 bytes, and the stage must be one that ReadStage accepts.
 Result<std::vector<uint8_t>> WriteStage(const StageFile& stage);
+
+// Moves the objects whose cells lie outside `bounds` to `refused` (for a grid
+// that kept another size than the file's).
+void RefuseObjectsOutside(StageFile& stage, MapBounds bounds);
 
 Result<StageFile> LoadStageFile(const std::string& path, StageReadMode mode = StageReadMode::Game);
 // Written to a temporary file renamed over `path` when complete.

@@ -1,6 +1,7 @@
 #include "formats/stage_records.h"
 
 #include <bit>
+#include <string>
 
 #include "formats/sjis_text.h"
 
@@ -151,11 +152,13 @@ bool ValidMapSize(int32_t width, int32_t height) {
 
 namespace {
 
-bool ObjectFits(const ObjectRecord& r, std::optional<MapBounds> bounds) {
+std::optional<RecordRefusal> CheckObject(const ObjectRecord& r, std::optional<MapBounds> bounds) {
     if (bounds &&
         (r.cellX < 0 || r.cellX >= bounds->width || r.cellY < 0 || r.cellY >= bounds->height))
-        return false;
-    return r.numbered == 0 || (r.enemyNumber >= 0 && r.enemyNumber < kEnemyNumberCount);
+        return RecordRefusal::CellOutsideMap;
+    if (r.numbered != 0 && (r.enemyNumber < 0 || r.enemyNumber >= kEnemyNumberCount))
+        return RecordRefusal::EnemyNumberOutside;
+    return std::nullopt;
 }
 
 // The landscape record repeats the layer record's y, scroll factor x and
@@ -207,9 +210,27 @@ Result<> WriteLayerEntries(ByteWriter& out, std::span<const StageLayer> layers) 
     return {};
 }
 
+std::string RefusalText(const RefusedObject& refused) {
+    const ObjectRecord& r = refused.object.record;
+    using std::to_string;
+    const std::string which =
+        to_string(refused.position + 1) + "番目のオブジェクト（種類" + to_string(r.type) + "）";
+    switch (refused.reason) {
+        case RecordRefusal::CellOutsideMap:
+            return which + "はマップの外のセル(" + to_string(r.cellX) + ", " + to_string(r.cellY) +
+                   ")にあるので読み込みません";
+        case RecordRefusal::EnemyNumberOutside:
+            return which + "は敵番号" + to_string(r.enemyNumber) +
+                   "が0～1023の外なので読み込みません";
+    }
+    return which;
+}
+
 Result<> ReadObjectList(ByteReader& in, std::vector<StageObject>& objects,
-                        std::optional<MapBounds> bounds) {
+                        std::optional<MapBounds> bounds, std::vector<RefusedObject>& refused) {
     objects.clear();
+    refused.clear();
+    int32_t position = 0;
     // Every pass consumes a whole record, so the loop ends at the end record
     // or at the end of the data.
     for (;;) {
@@ -219,15 +240,18 @@ Result<> ReadObjectList(ByteReader& in, std::vector<StageObject>& objects,
         if (record.type == kEndRecordType) return {};
         auto name = ReadNulText(in, nameLength);
         if (!name) return name.error();
-        if (!ObjectFits(record, bounds)) return FormatError::BadRecord;
-        objects.push_back({record, std::move(*name)});
+        if (auto why = CheckObject(record, bounds))
+            refused.push_back({position, {record, std::move(*name)}, *why});
+        else
+            objects.push_back({record, std::move(*name)});
+        ++position;
     }
 }
 
 Result<> WriteObjectList(ByteWriter& out, std::span<const StageObject> objects,
                          std::optional<MapBounds> bounds) {
     for (const StageObject& object : objects) {
-        if (object.record.type == kEndRecordType || !ObjectFits(object.record, bounds))
+        if (object.record.type == kEndRecordType || CheckObject(object.record, bounds))
             return FormatError::BadRecord;
         auto name = EncodeNulText(object.movePath);
         if (!name) return name.error();

@@ -142,6 +142,24 @@ struct StageObject {
     bool operator==(const StageObject&) const = default;
 };
 
+// Why an object record was left out when its file was read.
+enum class RecordRefusal : uint8_t {
+    CellOutsideMap,      // its cell lies outside the map
+    EnemyNumberOutside,  // numbered, with an enemy number outside 0-1023
+};
+
+// An object record that a reader left out; the rest of the file is read.
+struct RefusedObject {
+    int32_t position = 0;  // its place among the file's object records, from 0
+    StageObject object;
+    RecordRefusal reason = RecordRefusal::CellOutsideMap;
+
+    bool operator==(const RefusedObject&) const = default;
+};
+
+// The log line for a refused record (UTF-8).
+std::string RefusalText(const RefusedObject& refused);
+
 // How a layer entry whose name is empty but whose kind is 1 is read: the
 // game passes over the name byte only, the editor reads a landscape record
 // after it.  Writers never write such an entry.
@@ -168,11 +186,12 @@ void WriteObjectRecord(ByteWriter& out, const ObjectRecord& r, int32_t nameLengt
 Result<> ReadLayerEntries(ByteReader& in, std::span<StageLayer> layers, StageReadMode mode);
 Result<> WriteLayerEntries(ByteWriter& out, std::span<const StageLayer> layers);
 
-// Object records with their names up to and including the end record.  With
-// bounds, every cell must lie inside them.  A numbered object's enemy number
-// must be 0 to 1023.
+// Object records with their names up to and including the end record.  A
+// record whose cell lies outside the bounds (when given), or a numbered one
+// whose enemy number is outside 0 to 1023, goes to `refused` instead of
+// `objects`; the writer refuses the whole list for such a record.
 Result<> ReadObjectList(ByteReader& in, std::vector<StageObject>& objects,
-                        std::optional<MapBounds> bounds);
+                        std::optional<MapBounds> bounds, std::vector<RefusedObject>& refused);
 Result<> WriteObjectList(ByteWriter& out, std::span<const StageObject> objects,
                          std::optional<MapBounds> bounds);
 

@@ -76,3 +76,20 @@ TEST(FirstStageFile, EveryShortenedFileIsRefused) {
     for (size_t n = 0; n < golden.size(); ++n)
         ASSERT_EQ(ReadFirstStage(std::span(golden).first(n)).error(), FormatError::Truncated) << n;
 }
+
+TEST(FirstStageFile, ANumberedRecordOutsideTheTableIsLeftOut) {
+    auto golden = GoldenFirstStage();
+    // The object record begins 92 + 93 bytes before the end: numbered, enemy 1024.
+    const size_t record = golden.size() - 92 - 93;
+    auto put = [&](size_t at, uint32_t v) {
+        for (int i = 0; i < 4; ++i) golden[record + at + i] = static_cast<uint8_t>(v >> (8 * i));
+    };
+    put(0x20, 1024);
+    put(0x30, 1);
+    auto r = ReadFirstStage(golden);
+    ASSERT_TRUE(r.ok()) << FormatErrorName(r.error());
+    EXPECT_TRUE(r->objects.empty());
+    ASSERT_EQ(r->refused.size(), 1u);
+    EXPECT_EQ(r->refused[0].reason, RecordRefusal::EnemyNumberOutside);
+    EXPECT_EQ(r->refused[0].object.record.type, 34);
+}

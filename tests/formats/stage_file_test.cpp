@@ -258,10 +258,6 @@ TEST(StageFile, DamagedFilesAreRefused) {
         {"name length -5", 0x04, static_cast<uint32_t>(-5), FormatError::BadLength},
         {"name length 257", 0x0c, 257, FormatError::BadLength},
         {"author length huge", 0x48, 0x7fffffff, FormatError::BadLength},
-        {"map 0 x 90", 0x20, 0, FormatError::BadSize},
-        {"map -1 wide", 0x20, static_cast<uint32_t>(-1), FormatError::BadSize},
-        {"map 2223 x 90", 0x20, 2223, FormatError::BadSize},  // 200070 cells
-        {"map 65536 x 90", 0x20, 65536, FormatError::BadSize},
         {"layer name length 0", layer0 + 0x38, 0, FormatError::BadLength},
         {"layer name length 300", layer0 + 0x38, 300, FormatError::BadLength},
         {"end record made an object without a name", 2513 - 92, 5, FormatError::BadLength},
@@ -283,29 +279,83 @@ TEST(StageFile, DamagedFilesAreRefused) {
     EXPECT_EQ(ReadStage(std::vector<uint8_t>{'S', 'T', 'G'}).error(), FormatError::Truncated);
 }
 
-TEST(StageFile, MapOfExactly200000CellsIsAccepted) {
-    auto b = Patched(0x20, 2000);
-    b[0x24] = 100;  // 2000 x 100
-    EXPECT_TRUE(ReadStage(b).ok());
-    b[0x24] = 101;
-    EXPECT_EQ(ReadStage(b).error(), FormatError::BadSize);
+TEST(StageFile, MapSizesNoGridTakesAreReadAsTheyStand) {
+    // The grid refuses such a size with its own message; the file is read.
+    struct Case {
+        const char* what;
+        int32_t width, height;
+        bool valid;
+    };
+    const Case cases[] = {
+        {"2000 x 100: exactly 200000 cells", 2000, 100, true},
+        {"2000 x 101", 2000, 101, false},
+        {"0 x 90", 0, 90, false},
+        {"-1 x 90", -1, 90, false},
+        {"65536 x 65536 (wraps to 0 in 32 bits)", 65536, 65536, false},
+    };
+    for (const Case& c : cases) {
+        auto b = Patched(0x20, static_cast<uint32_t>(c.width));
+        for (int i = 0; i < 4; ++i) b[0x24 + i] = static_cast<uint8_t>(c.height >> (8 * i));
+        auto r = ReadStage(b);
+        ASSERT_TRUE(r.ok()) << c.what;
+        EXPECT_EQ(r->header.mapWidth, c.width) << c.what;
+        EXPECT_EQ(r->header.mapHeight, c.height) << c.what;
+        EXPECT_EQ(ValidMapSize(c.width, c.height), c.valid) << c.what;
+        StageFile s = *r;
+        EXPECT_EQ(WriteStage(s).ok(), c.valid) << c.what;  // never written
+    }
 }
 
-TEST(StageFile, ObjectsOutsideTheirTablesAreRefused) {
+namespace {
+
+// The golden empty stage (40 x 90) with object records spliced in before the
+// end record: (type, cell x, cell y, numbered, enemy number) each.
+struct SplicedObject {
+    int32_t type, cellX, cellY, numbered, enemyNumber;
+};
+
+std::vector<uint8_t> StageWithObjects(std::span<const SplicedObject> objects,
+                                      int32_t mapWidth = 40) {
+    auto golden = GoldenEmptyStage();
+    for (int i = 0; i < 4; ++i) golden[0x20 + i] = static_cast<uint8_t>(mapWidth >> (8 * i));
+    golden.resize(golden.size() - 92);
+    Le b;
+    b.append(golden);
+    for (const SplicedObject& o : objects) {
+        b.i32(o.type)
+            .zeros(4)
+            .i32(o.cellX)
+            .i32(o.cellY)
+            .zeros(0x20 - 0x10)
+            .i32(o.enemyNumber)
+            .zeros(0x30 - 0x24)
+            .i32(o.numbered)
+            .zeros(0x58 - 0x34)
+            .i32(1)
+            .u8(0);
+    }
+    EndRecord(b);
+    return b.get();
+}
+
+}  // namespace
+
+TEST(StageFile, ObjectsOutsideTheirTablesAreRefusedOneByOne) {
     struct Case {
         const char* what;
         int32_t cellX, cellY, numbered, enemyNumber;
         bool ok;
+        RecordRefusal reason;
     };
     const Case cases[] = {
-        {"last cell", 39, 89, 0, 0, true},
-        {"cell x = map width", 40, 0, 0, 0, false},
-        {"cell y = map height", 0, 90, 0, 0, false},
-        {"cell y -1", 0, -1, 0, 0, false},
-        {"enemy 1023", 0, 0, 1, 1023, true},
-        {"enemy 1024", 0, 0, 1, 1024, false},
-        {"enemy -1", 0, 0, 1, -1, false},
-        {"not numbered, any number", 0, 0, 0, 5000, true},
+        {"last cell", 39, 89, 0, 0, true, {}},
+        {"cell x = map width", 40, 0, 0, 0, false, RecordRefusal::CellOutsideMap},
+        {"cell y = map height", 0, 90, 0, 0, false, RecordRefusal::CellOutsideMap},
+        {"cell y -1", 0, -1, 0, 0, false, RecordRefusal::CellOutsideMap},
+        {"enemy 1023", 0, 0, 1, 1023, true, {}},
+        {"enemy 1024", 0, 0, 1, 1024, false, RecordRefusal::EnemyNumberOutside},
+        {"enemy -1", 0, 0, 1, -1, false, RecordRefusal::EnemyNumberOutside},
+        {"not numbered, any number", 0, 0, 0, 5000, true, {}},
     };
     for (const Case& c : cases) {
         StageFile s = EmptyStage();
@@ -315,35 +365,78 @@ TEST(StageFile, ObjectsOutsideTheirTablesAreRefused) {
         o.record.numbered = c.numbered;
         o.record.enemyNumber = c.enemyNumber;
         s.objects = {o};
-        // The writer refuses what the reader would refuse.
+        // The writer refuses what the reader would leave out.
         auto written = WriteStage(s);
         EXPECT_EQ(written.ok(), c.ok) << c.what;
         if (!c.ok) {
             EXPECT_EQ(written.error(), FormatError::BadRecord) << c.what;
         }
 
-        // The same record spliced into a file by hand.
-        Le b;
-        auto golden = GoldenEmptyStage();
-        golden.resize(golden.size() - 92);
-        b.append(golden)
-            .i32(1)
-            .zeros(4)
-            .i32(c.cellX)
-            .i32(c.cellY)
-            .zeros(0x20 - 0x10)
-            .i32(c.enemyNumber)
-            .zeros(0x30 - 0x24)
-            .i32(c.numbered)
-            .zeros(0x58 - 0x34)
-            .i32(1)
-            .u8(0);
-        EndRecord(b);
-        auto r = ReadStage(b.get());
-        EXPECT_EQ(r.ok(), c.ok) << c.what;
-        if (!c.ok) {
-            EXPECT_EQ(r.error(), FormatError::BadRecord) << c.what;
+        // The same record by hand between two good ones: only it is left out.
+        const SplicedObject objects[] = {
+            {0, 1, 1, 0, 0}, {7, c.cellX, c.cellY, c.numbered, c.enemyNumber}, {9, 2, 2, 0, 0}};
+        auto r = ReadStage(StageWithObjects(objects));
+        ASSERT_TRUE(r.ok()) << c.what;
+        if (c.ok) {
+            EXPECT_EQ(r->objects.size(), 3u) << c.what;
+            EXPECT_TRUE(r->refused.empty()) << c.what;
+            continue;
         }
+        ASSERT_EQ(r->objects.size(), 2u) << c.what;
+        EXPECT_EQ(r->objects[0].record.type, 0);
+        EXPECT_EQ(r->objects[1].record.type, 9);
+        ASSERT_EQ(r->refused.size(), 1u) << c.what;
+        EXPECT_EQ(r->refused[0].position, 1) << c.what;
+        EXPECT_EQ(r->refused[0].object.record.type, 7) << c.what;
+        EXPECT_EQ(r->refused[0].reason, c.reason) << c.what;
+    }
+}
+
+TEST(StageFile, RefusedRecordsHaveALogLine) {
+    RefusedObject outside;
+    outside.position = 4;
+    outside.object.record.type = 21;
+    outside.object.record.cellX = 40;
+    outside.object.record.cellY = -1;
+    EXPECT_EQ(RefusalText(outside),
+              "5番目のオブジェクト（種類21）はマップの外のセル(40, -1)にあるので読み込みません");
+    RefusedObject number = outside;
+    number.reason = RecordRefusal::EnemyNumberOutside;
+    number.object.record.enemyNumber = 1024;
+    EXPECT_EQ(RefusalText(number),
+              "5番目のオブジェクト（種類21）は敵番号1024が0～1023の外なので読み込みません");
+}
+
+TEST(StageFile, AGridOfAnotherSizeRefusesTheObjectsOutsideIt) {
+    // A map too large for any grid: its cells are checked against the grid
+    // that kept its own size (here 30 x 90), in file order with the enemy
+    // numbers refused on reading.
+    const SplicedObject objects[] = {
+        {0, 5, 5, 0, 0},       // inside
+        {1, 0, 0, 1, 2000},    // bad enemy number
+        {2, 35, 0, 0, 0},      // outside the smaller grid
+        {3, 29, 89, 0, 0},     // last cell of it
+        {4, 100000, 0, 0, 0},  // outside
+    };
+    auto r = ReadStage(StageWithObjects(objects, 100000));
+    ASSERT_TRUE(r.ok());
+    EXPECT_FALSE(ValidMapSize(r->header.mapWidth, r->header.mapHeight));
+    EXPECT_EQ(r->objects.size(), 4u);
+    ASSERT_EQ(r->refused.size(), 1u);
+
+    StageFile s = *r;
+    RefuseObjectsOutside(s, MapBounds{30, 90});
+    ASSERT_EQ(s.objects.size(), 2u);
+    EXPECT_EQ(s.objects[0].record.type, 0);
+    EXPECT_EQ(s.objects[1].record.type, 3);
+    ASSERT_EQ(s.refused.size(), 3u);
+    const int32_t positions[] = {1, 2, 4};
+    const RecordRefusal reasons[] = {RecordRefusal::EnemyNumberOutside,
+                                     RecordRefusal::CellOutsideMap, RecordRefusal::CellOutsideMap};
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(s.refused[i].position, positions[i]) << i;
+        EXPECT_EQ(s.refused[i].object.record.type, positions[i]) << i;
+        EXPECT_EQ(s.refused[i].reason, reasons[i]) << i;
     }
 }
 
