@@ -194,6 +194,28 @@ TEST_F(BlitTest, AfterimagesTrailAtRisingLevels) {
                                   {5, 100}, {15, 101}, {25, 103}, {35, 105}}));
     EXPECT_EQ(At(41, 1), 10 + 1 + 16) << "the sprite itself, drawn plainly over them";
     EXPECT_EQ(s.tranLevel, 3) << "the level is put back";
+    // A translucent sprite is drawn through its own level only, without its afterimages.
+    s.effects |= SP_EFFECT_TRANSLUCENT;
+    BackBuffer->Fill(1);
+    ASSERT_EQ(s.Draw(), 1);
+    EXPECT_EQ(CopiesOnRow(1), (std::vector<std::pair<int32_t, uint8_t>>{{40, 103}}));
+}
+
+TEST_F(BlitTest, StartingFillsTheRingWithTheCurrentPosition) {
+    LevelTables();
+    Sprite s;
+    Trail(s, 5.0, 4, 2, 8);  // at 40
+    s.StopAfterImage();
+    for (int i = 0; i < 3; ++i) s.Move();  // at 55, the ring partly drained
+    s.StartAfterImage();
+    EXPECT_EQ(s.afterRing, std::vector<IntPoint>(8, IntPoint{55, 0}));
+    EXPECT_EQ(s.afterIndex, 0);
+    EXPECT_EQ(s.afterStopping, 0u);
+    EXPECT_TRUE(s.effects & SP_EFFECT_AFTERIMAGE);
+    // Every copy lies under the sprite itself: none shows.
+    BackBuffer->Fill(1);
+    ASSERT_EQ(s.Draw(), 1);
+    EXPECT_TRUE(CopiesOnRow(1).empty());
 }
 
 TEST_F(BlitTest, OneAfterimageIsTheOldestOfItsInterval) {

@@ -47,9 +47,13 @@ TEST(NumberSprite, CreateLoadsTheSheetAndItsDigits) {
     EXPECT_EQ(BackBuffer->Row(13)[92], 20);
     EXPECT_EQ(BackBuffer->Row(4)[84], 23);
     EXPECT_EQ(BackBuffer->Row(4)[83], 0);
+    n.alignLeft = 1;
+    n.minDigits = 4;
     NumberSprite copy;
     copy.Clone(n);
     EXPECT_EQ(copy.value, 305);
+    EXPECT_EQ(copy.alignLeft, 1);
+    EXPECT_EQ(copy.minDigits, 4);
     EXPECT_EQ(copy.ani, &n.digitAni);
     copy.Release();
     EXPECT_EQ(n.digitAni.frameCount, 10) << "a copy frees nothing of the original";

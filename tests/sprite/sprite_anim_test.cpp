@@ -110,6 +110,22 @@ TEST(SpriteAnimation, ReportedEndKillsInTheSameFrameWithCommandMinus2) {
     EXPECT_EQ(dead, (std::vector<int>{0, 0, 0, 1, 1}));
 }
 
+TEST(SpriteAnimation, ALoopNeverReportsItsEnd) {
+    for (uint8_t play :
+         {uint8_t(ANI_LOOP | ANI_REPORTEND), uint8_t(ANI_PINGPONG | ANI_LOOP | ANI_REPORTEND)}) {
+        AniInit ani = test::MakeAni(2, 4, 8, 8, play);
+        Sprite s;
+        s.Create(0, 0, 1, SP_ANIMATE);
+        s.SetAni(&ani);
+        s.SetCommand(-2);
+        for (int i = 0; i < 6; ++i) {
+            s.Move();
+            EXPECT_EQ(s.aniFinished, 0) << "play " << int(play) << ", move " << i;
+            EXPECT_EQ(s.dead, 0) << "play " << int(play) << ", move " << i;
+        }
+    }
+}
+
 TEST(SpriteAnimation, PingPongEndIsReportedAtFrameZero) {
     AniInit ani = test::MakeAni(2, 4, 8, 8, ANI_PINGPONG | ANI_REPORTEND);
     Sprite s;

@@ -363,6 +363,8 @@ TEST(SpriteLife, CopySharesTheSurfaceAndOwnsNothing) {
     s.spareKind = 6;
     s.spareD1 = 1.25;
     s.colorKey = 17;
+    s.hitSideMask = 5;
+    s.tranLevel = 6;
     s.inList = 1;
     s.blinking = 1;
     s.AllocAfterImage(2, 3);
@@ -378,6 +380,8 @@ TEST(SpriteLife, CopySharesTheSurfaceAndOwnsNothing) {
     EXPECT_EQ(c.spareKind, 6);
     EXPECT_EQ(c.spareD1, 1.25);
     EXPECT_EQ(c.colorKey, 17u);
+    EXPECT_EQ(c.hitSideMask, 5u);
+    EXPECT_EQ(c.tranLevel, 6);
     EXPECT_EQ(c.z_order, 4);
     EXPECT_EQ(c.afterRing, s.afterRing);
     EXPECT_NE(c.afterRing.data(), s.afterRing.data());

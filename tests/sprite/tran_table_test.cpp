@@ -75,15 +75,17 @@ TEST_F(TranTableTest, RefusesWhatDoesNotFitTheTable) {
 }
 
 TEST(TranBlitRows, SkipsTheKeyAndBlendsTheRest) {
+    // Not symmetric, so the back-buffer colour must pick the row: d x 4 + s.
     TranTable table;
     for (int d = 0; d < 256; ++d)
-        for (int s = 0; s < 256; ++s) table[d * 256 + s] = uint8_t(d ^ s);
+        for (int s = 0; s < 256; ++s) table[d * 256 + s] = uint8_t(d * 4 + s);
     const uint8_t src[2][4] = {{1, 0, 2, 3}, {0, 0, 4, 5}};
     uint8_t dst[2][6] = {{8, 8, 8, 8, 9, 9}, {16, 16, 16, 16, 9, 9}};
     TranBlitRows(&src[0][0], 4, &dst[0][0], 6, 3, 2, table, true, 0);
     EXPECT_EQ(std::vector<uint8_t>(&dst[0][0], &dst[0][0] + 12),
-              (std::vector<uint8_t>{9, 8, 10, 8, 9, 9, 16, 16, 20, 16, 9, 9}));
+              (std::vector<uint8_t>{33, 8, 34, 8, 9, 9, 16, 16, 68, 16, 9, 9}));
+    // Without the key, index 0 blends too.
     TranBlitRows(&src[0][0], 4, &dst[0][0], 6, 2, 1, table, false, 0);
-    EXPECT_EQ(dst[0][0], 8);
-    EXPECT_EQ(dst[0][1], 8);
+    EXPECT_EQ(dst[0][0], 33 * 4 + 1);
+    EXPECT_EQ(dst[0][1], 8 * 4 + 0);
 }
