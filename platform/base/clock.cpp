@@ -9,6 +9,7 @@ namespace {
 
 std::atomic<bool> g_virtual{false};
 std::atomic<uint32_t> g_virtualNow{0};
+std::atomic<uint32_t> g_oversleep{0};
 
 }  // namespace
 
@@ -21,7 +22,7 @@ uint32_t TickCount() {
 
 void SleepMs(uint32_t ms) {
     if (g_virtual.load(std::memory_order_relaxed)) {
-        g_virtualNow.fetch_add(ms);
+        g_virtualNow.fetch_add(ms + g_oversleep.exchange(0));
         return;
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(ms));
@@ -29,6 +30,7 @@ void SleepMs(uint32_t ms) {
 
 void UseVirtualClock(uint32_t start) {
     g_virtualNow.store(start);
+    g_oversleep.store(0);
     g_virtual.store(true);
 }
 
@@ -42,6 +44,10 @@ bool IsVirtualClock() {
 
 void AdvanceVirtualClock(uint32_t ms) {
     g_virtualNow.fetch_add(ms);
+}
+
+void OversleepVirtualClock(uint32_t ms) {
+    g_oversleep.store(ms);
 }
 
 }  // namespace platform

@@ -13,5 +13,7 @@ void UseVirtualClock(uint32_t start = 0);
 void UseRealClock();
 bool IsVirtualClock();
 void AdvanceVirtualClock(uint32_t ms);
+// The next sleep on the virtual clock wakes `ms` late, as a real sleep may.
+void OversleepVirtualClock(uint32_t ms);
 
 }  // namespace platform

@@ -107,13 +107,16 @@ TEST_F(ScreenTest, PacingKeepsSeventeenMillisecondFrames) {
         EXPECT_EQ(LastFrameTime, s.last) << s.work;
     }
     // An oversleep of 3 ms is taken back: the next frame keeps to the grid.
-    platform::AdvanceVirtualClock(3);
     platform::AdvanceVirtualClock(5);
-    ASSERT_EQ(UpdateScreen(), 1);
-    EXPECT_EQ(platform::TickCount(), 1125u);
+    platform::OversleepVirtualClock(3);
+    ASSERT_EQ(UpdateScreen(), 1);  // sleeps 12 ms, wakes 3 ms late
+    EXPECT_EQ(platform::TickCount(), 1128u);
     EXPECT_EQ(LastFrameTime, 1125u);
-    EXPECT_EQ(FrameCount, 7u);
-    EXPECT_EQ(MainWindow->presentCount(), 7u);
+    ASSERT_EQ(UpdateScreen(), 1);  // 3 ms of this frame are gone: sleeps 14
+    EXPECT_EQ(platform::TickCount(), 1142u);
+    EXPECT_EQ(LastFrameTime, 1142u);
+    EXPECT_EQ(FrameCount, 8u);
+    EXPECT_EQ(MainWindow->presentCount(), 8u);
 }
 
 TEST_F(ScreenTest, PacingAcrossTheClockWrap) {

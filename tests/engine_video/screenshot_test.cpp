@@ -100,12 +100,16 @@ TEST_F(ScreenshotTest, TakesTheFirstFreeNumber) {
 TEST_F(ScreenshotTest, AllHundredNamesTakenIsAFailure) {
     ASSERT_TRUE(Start(false));
     std::filesystem::create_directory("screenshot");
-    for (int n = 0; n < 100; ++n) {
+    for (int n = 0; n < 99; ++n) {
         char name[40];
         std::snprintf(name, sizeof name, "screenshot/screenshot%02d.bmp", n);
         WriteBytes(name, "x");
     }
     std::string name = "stale";
+    ASSERT_EQ(SaveScreenshot(&name), 1);
+    EXPECT_EQ(name, "screenshot99.bmp") << "the hundredth name is the last one tried";
+    WriteBytes("screenshot/screenshot99.bmp", "x");
+    name = "stale";
     EXPECT_EQ(SaveScreenshot(&name), 0);
     EXPECT_EQ(name, "");
     EXPECT_EQ(messages_.texts(),

@@ -19,6 +19,11 @@ TEST(Clock, VirtualSleepAdvancesAtOnce) {
     EXPECT_EQ(TickCount(), 1017u);
     AdvanceVirtualClock(3);
     EXPECT_EQ(TickCount(), 1020u);
+    OversleepVirtualClock(4);  // the next sleep only
+    SleepMs(10);
+    EXPECT_EQ(TickCount(), 1034u);
+    SleepMs(10);
+    EXPECT_EQ(TickCount(), 1044u);
     UseVirtualClock(0xFFFFFFF0u);
     SleepMs(0x20);
     EXPECT_EQ(TickCount(), 0x10u);  // wraps like the system tick count
