@@ -61,7 +61,9 @@ TEST_F(StreamSoundTest, LoopsOverTheDataWithoutAGap) {
 }
 
 TEST_F(StreamSoundTest, RewindThenStartPlaysFromTheBeginning) {
-    WriteFile("music.wav", Wave(Samples16(66150, Pattern)));
+    // Both halves and one refill have read 66150 of the 100000 frames when it
+    // rewinds: the file is mid-data, not at its end.
+    WriteFile("music.wav", Wave(Samples16(100000, Pattern)));
     StreamSound stream;
     ASSERT_EQ(stream.Open("music.wav", 2), 1);
     ASSERT_EQ(stream.Start(), 1);
