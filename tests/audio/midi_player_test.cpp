@@ -77,14 +77,20 @@ TEST_F(MidiPlayerTest, TempoChangeAffectsOnlyTheLaterEvents) {
 }
 
 TEST_F(MidiPlayerTest, RunningStatusPlaysFurtherNotesOnTheSameChannel) {
+    // Program change and channel pressure take one data byte, so the events
+    // after them are read where they are.
     Bytes file = Smf(96, {Cat({Ev(0, {0x93, 60, 100}), Ev(0, {62, 101}), Ev(96, {64, 0}),
-                               Ev(0, {0xC3, 5}), Ev(0, {6}), EndOfTrack(1000)})});
-    std::vector<Sent> sent = PlayFor(file, 600);
+                               Ev(0, {0xC3, 5}), Ev(0, {6}), Ev(0, {0xD3, 40}), Ev(0, {41}),
+                               Ev(96, {0x83, 62, 0}), EndOfTrack(1000)})});
+    std::vector<Sent> sent = PlayFor(file, 1100);
     EXPECT_EQ(sent, (std::vector<Sent>{{0, {0x93, 60, 100}},
                                        {0, {0x93, 62, 101}},
                                        {500, {0x93, 64, 0}},
                                        {500, {0xC3, 5, 0}},
-                                       {500, {0xC3, 6, 0}}}));
+                                       {500, {0xC3, 6, 0}},
+                                       {500, {0xD3, 40, 0}},
+                                       {500, {0xD3, 41, 0}},
+                                       {1000, {0x83, 62, 0}}}));
 }
 
 TEST_F(MidiPlayerTest, PieceWhoseTracksAllEndStartsAgainOnTheNextMillisecond) {

@@ -125,6 +125,21 @@ TEST_F(MusicSegmentTest, StartPointSkipsTheNotesBeforeItButKeepsTheSettings) {
               (std::vector<Note>{{0, 0xC0, 19, 0}, {0, 0x90, 62, 100}, {500, 0x80, 62, 0}}));
 }
 
+TEST_F(MusicSegmentTest, TheLoopGoesBackToTheStartPoint) {
+    // Two quarters; from a start at the second, every pass plays the second only.
+    Bytes file = Smf(480, {Cat({Ev(0, {0x90, 60, 100}), Ev(480, {0x80, 60, 0}),
+                                Ev(0, {0x90, 62, 100}), Ev(480, {0x80, 62, 0}), EndOfTrack(0)})});
+    MusicSegment segment;
+    ASSERT_EQ(segment.LoadData(file, "x.mid", 480, 0, -1), 1);
+    EXPECT_EQ(segment.length(), 960u);
+    // The loop end, tick 959, is 479 ticks after the start: reached in the 499th millisecond.
+    EXPECT_EQ(Run(segment, 1200), (std::vector<Note>{{0, 0x90, 62, 100},
+                                                     {499, 0x80, 62, 0},
+                                                     {499, 0x90, 62, 100},
+                                                     {998, 0x80, 62, 0},
+                                                     {998, 0x90, 62, 100}}));
+}
+
 TEST_F(MusicSegmentTest, EndMarginShortensTheLoop) {
     // Two quarters; a margin of 480 loops over the first one only.
     Bytes file = Smf(480, {Cat({Ev(0, {0x90, 60, 100}), Ev(480, {0x90, 62, 100}),

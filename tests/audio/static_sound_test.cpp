@@ -174,8 +174,8 @@ TEST_F(StaticSoundTest, TheNullOutputLogsWhatWasPlayedByName) {
     copy.Play(1);
     unloaded.Play(0);  // nothing loaded: nothing played
     ASSERT_EQ(music.Start(), 1);
-    EXPECT_EQ(TakePlayedSounds(), (std::vector<PlayedSound>{
-                                      {"fx.wav", false}, {"fx.wav", true}, {"music.wav", true}}));
+    EXPECT_EQ(TakePlayedSounds(),
+              (std::vector<PlayedSound>{{"fx.wav", false}, {"fx.wav", true}, {"music.wav", true}}));
     EXPECT_TRUE(TakePlayedSounds().empty());
     music.Close();
     // Sound effects switched off play nothing, so nothing is logged.
