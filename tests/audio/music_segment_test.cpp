@@ -125,32 +125,34 @@ TEST_F(MusicSegmentTest, StartPointSkipsTheNotesBeforeItButKeepsTheSettings) {
               (std::vector<Note>{{0, 0xC0, 19, 0}, {0, 0x90, 62, 100}, {500, 0x80, 62, 0}}));
 }
 
-TEST_F(MusicSegmentTest, TheLoopGoesBackToTheStartPoint) {
-    // Two quarters; from a start at the second, every pass plays the second only.
-    Bytes file = Smf(480, {Cat({Ev(0, {0x90, 60, 100}), Ev(480, {0x80, 60, 0}),
-                                Ev(0, {0x90, 62, 100}), Ev(480, {0x80, 62, 0}), EndOfTrack(0)})});
-    MusicSegment segment;
-    ASSERT_EQ(segment.LoadData(file, "x.mid", 480, 0, -1), 1);
-    EXPECT_EQ(segment.length(), 960u);
-    // The loop end, tick 959, is 479 ticks after the start: reached in the 499th millisecond.
-    EXPECT_EQ(Run(segment, 1200), (std::vector<Note>{{0, 0x90, 62, 100},
-                                                     {499, 0x80, 62, 0},
-                                                     {499, 0x90, 62, 100},
-                                                     {998, 0x80, 62, 0},
-                                                     {998, 0x90, 62, 100}}));
-}
-
-TEST_F(MusicSegmentTest, EndMarginShortensTheLoop) {
-    // Two quarters; a margin of 480 loops over the first one only.
-    Bytes file = Smf(480, {Cat({Ev(0, {0x90, 60, 100}), Ev(480, {0x90, 62, 100}),
-                                Ev(480, {0x80, 60, 0}), Ev(0, {0x80, 62, 0}), EndOfTrack(0)})});
-    MusicSegment segment;
-    ASSERT_EQ(segment.LoadData(file, "x.mid", 0, 480, -1), 1);
-    EXPECT_EQ(Run(segment, 1000), (std::vector<Note>{{0, 0x90, 60, 100},
-                                                     {499, 0x80, 60, 0},
-                                                     {499, 0x90, 60, 100},
-                                                     {998, 0x80, 60, 0},
-                                                     {998, 0x90, 60, 100}}));
+TEST_F(MusicSegmentTest, TheLoopRunsFromTheStartPointToTheEndMargin) {
+    // Two quarters, one note each (60, then 62), endless repeats.  Either
+    // window is 480 ticks long: its end (479 ticks on) is reached in the 499th
+    // millisecond, and every pass plays the one note of the window.
+    struct Case {
+        const char* what;
+        int32_t start, endMargin;
+        uint8_t key;
+    } cases[] = {
+        {"a margin of 480 loops over the first quarter", 0, 480, 60},
+        {"a start at 480 goes back to the second quarter", 480, 0, 62},
+    };
+    const Bytes file =
+        Smf(480, {Cat({Ev(0, {0x90, 60, 100}), Ev(480, {0x80, 60, 0}), Ev(0, {0x90, 62, 100}),
+                       Ev(480, {0x80, 62, 0}), EndOfTrack(0)})});
+    for (const Case& c : cases) {
+        recording.clear();
+        MusicSegment segment;
+        ASSERT_EQ(segment.LoadData(file, "x.mid", c.start, c.endMargin, -1), 1);
+        EXPECT_EQ(segment.length(), 960u);
+        EXPECT_EQ(Run(segment, 1200), (std::vector<Note>{{0, 0x90, c.key, 100},
+                                                         {499, 0x80, c.key, 0},
+                                                         {499, 0x90, c.key, 100},
+                                                         {998, 0x80, c.key, 0},
+                                                         {998, 0x90, c.key, 100}}))
+            << c.what;
+        segment.Unload();
+    }
 }
 
 TEST_F(MusicSegmentTest, PlayingAnotherSegmentStopsTheFirst) {
