@@ -19,3 +19,12 @@ std::array<uint8_t, 3> g_switchState{};
 
 uint8_t g_playbackMode = 0;
 uint8_t g_recording = 0;
+
+std::vector<uint8_t> g_recordBuffer;
+uint32_t g_recordFrames = 0;
+uint32_t g_playSaveFrame = 36000;
+
+std::vector<uint8_t> g_playbackBuffer;
+std::vector<uint8_t> g_playbackBuffer2;
+uint32_t g_playbackFrames = 0;
+uint32_t g_playbackPos = 0;

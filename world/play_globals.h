@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "formats/config_record.h"
 
@@ -39,3 +40,19 @@ extern std::array<uint8_t, 3> g_switchState;
 extern uint8_t g_playbackMode;
 // This attempt's input is being recorded.
 extern uint8_t g_recording;
+
+// The recording: 4 bytes a frame (held, pressed, released, 0).  Frames are
+// stored while fewer than g_playSaveFrame are and the buffer has room.
+extern std::vector<uint8_t> g_recordBuffer;
+extern uint32_t g_recordFrames;   // frames stored
+extern uint32_t g_playSaveFrame;  // "PLAYSAVE_FRAME": the capacity in frames
+
+// The record being played back: one buffer a form, only the one of
+// g_playbackMode held.  A plain frame is 4 bytes (the input bytes, 0), a
+// "2LPR" frame 16 (the input bytes, one byte, i32 x, i32 y, four bytes).
+extern std::vector<uint8_t> g_playbackBuffer;
+extern std::vector<uint8_t> g_playbackBuffer2;
+extern uint32_t g_playbackFrames;  // frames in the record
+extern uint32_t g_playbackPos;     // the next frame
+inline constexpr uint32_t kRecordFrameBytes = 4;
+inline constexpr uint32_t kPlayback2FrameBytes = 16;

@@ -22,7 +22,6 @@
 
 uint32_t g_demoVer = 0;
 uint32_t g_noDMidi = 0;
-uint32_t g_playSaveFrame = 36000;
 std::string g_authorName;
 int32_t g_newFlag = 0;
 

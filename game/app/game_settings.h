@@ -6,10 +6,12 @@
 #include <cstdint>
 #include <string>
 
-// g_config and g_keyViewOn live with the play globals (world/play_globals.h).
+#include "world/play_globals.h"
+
+// g_config, g_keyViewOn and g_playSaveFrame ("PLAYSAVE_FRAME") live with the
+// play globals (world/play_globals.h).
 extern uint32_t g_demoVer;        // "DEMOVER"
 extern uint32_t g_noDMidi;        // "NODMIDI"
-extern uint32_t g_playSaveFrame;  // "PLAYSAVE_FRAME": capacity of a recording in frames
 extern std::string g_authorName;  // "NAME" of "PLAYSAVEFILE", UTF-8, at most 255 bytes in Shift-JIS
 extern int32_t g_newFlag;         // "system/new.flag"; 1 when the file is missing
 
