@@ -8,6 +8,7 @@
 #include "engine/video/tran_table.h"
 #include "game/app/game_globals.h"
 #include "platform/base/random.h"
+#include "world/items/item.h"
 #include "world/play_globals.h"
 #include "world/stage/appear_table.h"
 #include "world/stage/stage_map.h"
@@ -37,6 +38,7 @@ int InitGame() {
     g_spriteList.Init();
     g_stageMap.Init();
     g_appearTable.Init(&g_stageMap);
+    InstallItemCarrier();
 
     platform::SeedRandom(static_cast<uint32_t>(std::time(nullptr)));
 

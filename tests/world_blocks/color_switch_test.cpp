@@ -22,13 +22,16 @@ public:
         tmpl.animations = a;
         for (auto& s : tmpl.blockImages) s = platform::Surface::Create(32, 32);
         for (auto& s : tmpl.switchImages) s = platform::Surface::Create(32, 32);
+        ASSERT_EQ(tmpl.switchSound.Duplicate(g_switchOnSound), 1);
     }
 
     // A clone of colour `colour` (0-2 blocks, 3-5 switches), stored in (c, r).
     ColorSwitch& Add(uint8_t colour, int32_t duration = 180, int32_t c = -1, int32_t r = 0) {
         ColorSwitch& s = objects.emplace_back();
         EXPECT_EQ(s.InitFrom(tmpl, colour, duration), 1);
-        if (c >= 0) EXPECT_EQ(g_stageMap.PutCell(c, r, &s), 1);
+        if (c >= 0) {
+            EXPECT_EQ(g_stageMap.PutCell(c, r, &s), 1);
+        }
         return s;
     }
 
@@ -88,6 +91,7 @@ TEST_F(SwitchTest, APressRunsTheTimelineOfItsDuration) {
         g_switchState = {0, 0, 0};
         ColorSwitch& s = Add(5, k.duration);  // blue switch
         s.Action3();
+        EXPECT_EQ(TakePlayedSounds(), played_test::Once({played_test::kSwitchOn}));
         EXPECT_EQ(s.command, 2);
         EXPECT_EQ(s.pressTimer, 1);
         int32_t done = 0;
@@ -109,7 +113,9 @@ TEST_F(SwitchTest, PressingAgainRestartsTheTimer) {
     s.Action3();
     for (int i = 0; i < 150; ++i) s.Move();
     EXPECT_EQ(g_switchState[0], 1);
+    TakePlayedSounds();
     s.Action3();
+    EXPECT_EQ(TakePlayedSounds(), played_test::Once({played_test::kSwitchOn}));
     EXPECT_EQ(g_switchState[0], 4);
     EXPECT_EQ(s.pressTimer, 1);
     for (int i = 0; i < 179; ++i) s.Move();
@@ -123,6 +129,7 @@ TEST_F(SwitchTest, BlocksIgnoreThePress) {
     block.Action3();
     block.Action2();
     EXPECT_EQ(g_switchState[0], 0);
+    EXPECT_TRUE(TakePlayedSounds().empty());
     EXPECT_EQ(block.command, 0);
     EXPECT_EQ(block.pressTimer, 0);
 }

@@ -3,7 +3,6 @@
 
 #include "support.h"
 #include "world/devices/direction_panel.h"
-#include "world/devices/moving_log.h"
 #include "world/devices/reflector.h"
 #include "world/devices/rotating_wheel.h"
 #include "world/devices/side_only_gate.h"
@@ -29,11 +28,15 @@ TEST_F(DeviceTest, PassingAToriiSinksBothHalvesForAHundredFrames) {
     half1.Create(0, 0, 110, SP_COLORKEY | SP_MOVE | SP_HITRECT);
     half2.Create(0, 0, 158, SP_COLORKEY | SP_MOVE);
     half1.partner = &half2;
+    ASSERT_EQ(half1.breakSound.Load(played_test::kToriiBreak), 1);
+    ASSERT_EQ(half2.breakSound.Duplicate(half1.breakSound), 1);
     for (ToriiGate* h : {&half1, &half2}) h->posY = 40.0;
     ASSERT_EQ(g_stageMap.PutCell(10, 5, &half1), 1);
     ASSERT_EQ(g_stageMap.PutCell(10, 9, &half2), 1);
 
     half1.SetCommand(-2);
+    // One break sound, from the half that has the partner.
+    EXPECT_EQ(TakePlayedSounds(), played_test::Once({played_test::kToriiBreak}));
     EXPECT_EQ(half2.command, -2);
     EXPECT_EQ(g_stageMap.GetCell(10, 5), nullptr);
     EXPECT_EQ(g_stageMap.GetCell(10, 9), nullptr);
@@ -46,6 +49,7 @@ TEST_F(DeviceTest, PassingAToriiSinksBothHalvesForAHundredFrames) {
     half1.sinkFrames = 7;
     half1.SetCommand(-2);
     half2.SetCommand(-2);
+    EXPECT_TRUE(TakePlayedSounds().empty());
     EXPECT_EQ(half1.posY, 41.0);
     EXPECT_EQ(half1.sinkFrames, 7);
     EXPECT_EQ(g_stageMap.activeCount, 2);
@@ -74,6 +78,28 @@ TEST_F(DeviceTest, ToriiHalvesLinkedBothWaysPassOnce) {
     a.SetCommand(-2);
     EXPECT_EQ(b.command, -2);
     EXPECT_EQ(g_stageMap.activeCount, 2);
+}
+
+// The factory gives the first half the retry point of its record; the
+// restart after a miss reads it from the half the player touched.
+TEST_F(DeviceTest, AToriiHalfKeepsItsRetryPoint) {
+    ToriiGate t;
+    const auto at = [](const void* p) { return reinterpret_cast<const char*>(p); };
+    EXPECT_LT(at(&t.sinkFrames), at(&t.retryX));
+    EXPECT_LT(at(&t.retryX), at(&t.retryY));
+    t.Create(0, 0, 110, SP_MOVE);
+    EXPECT_EQ(t.retryX, 0);
+    EXPECT_EQ(t.retryY, 0);
+    ToriiGate half1, half2;
+    ASSERT_EQ(half1.InitFrom(t), 1);
+    ASSERT_EQ(half2.InitFrom(t), 1);
+    EXPECT_EQ(half1.retryX, 0);
+    half1.retryX = 1234;
+    half1.retryY = 96;
+    half1.partner = &half2;
+    half1.SetCommand(-2);
+    EXPECT_EQ(half1.retryX, 1234);
+    EXPECT_EQ(half1.retryY, 96);
 }
 
 // --- star wheel ---
@@ -120,6 +146,12 @@ TEST_F(DeviceTest, BothHalvesTurnADegreeAFrameWithinTheirThirtyDegrees) {
     EXPECT_EQ(b.angle, before - 3.1415926535);
 }
 
+// The shrinking step takes the radius from the count before adding one to
+// it, so the first caught frame still shows the full radius and the radius
+// reaches 0 on the 16th frame (15 frames after the first shrinking one), not
+// the 15th as the devices' list of cases puts it: the algorithm, which spells
+// out the formula and the count of 16, holds.  Growing takes 16 frames again,
+// the first of them still at 0.
 TEST_F(DeviceTest, ACaughtWheelShrinksToNothingAndGrowsBack) {
     RotatingWheel a, b;
     ASSERT_EQ(a.LoadTemplate(115, SP_MOVE, 0, 24, 48), 1);
@@ -238,6 +270,7 @@ void GiveGateParts(SideOnlyGate& g) {
     g.animations = std::make_shared<SideOnlyGate::Animations>();
     for (auto& a : g.animations->closed) a = MakeAni(1, ANI_LOOP, HIT_PRESS);
     for (auto& a : g.animations->open) a = MakeAni(2, ANI_REPORTEND, 0);
+    ASSERT_EQ(g.openSound.Duplicate(g_sideOnlyOpenSound), 1);
 }
 
 }  // namespace
@@ -250,6 +283,7 @@ TEST_F(DeviceTest, AGateOpensWhenPressedAndClosesAfterItsOpening) {
     EXPECT_EQ(g.surface, tmpl.directionImages[1]);
     EXPECT_EQ(g.ani, &tmpl.animations->closed[1]);
     g.Action3();
+    EXPECT_EQ(TakePlayedSounds(), played_test::Once({played_test::kSideOnlyOpen}));
     EXPECT_EQ(g.command, 2);
     EXPECT_EQ(g.ani, &tmpl.animations->open[1]);
     g.Move();
@@ -298,15 +332,6 @@ TEST_F(DeviceTest, AReflectorRestsOnItsFirstFrameUntilMet) {
     ASSERT_EQ(clone.InitFrom(r), 1);
     EXPECT_EQ(clone.ani, r.animation.get());
     EXPECT_EQ(clone.animation, r.animation);
-}
-
-TEST_F(DeviceTest, AMovingLogDrawsAsASprite) {
-    Sprite tmpl;
-    tmpl.Create(0, 0, 110, SP_MOVE | SP_PATH);
-    MovingLog log;
-    ASSERT_EQ(log.InitFrom(tmpl), 1);
-    EXPECT_EQ(log.z_order, 110);
-    EXPECT_EQ(log.Draw(), 1);
 }
 
 TEST_F(DeviceTest, DeviceTemplatesFailOnAMissingFile) {

@@ -10,6 +10,7 @@
 #include "engine/sprite/sprite_list.h"
 #include "platform/base/message.h"
 #include "tests/platform/temp_dir.h"
+#include "tests/world_effects/played_sounds.h"
 #include "world/objects/hit_attr.h"
 #include "world/play_globals.h"
 #include "world/stage/stage_map.h"
@@ -36,12 +37,13 @@ inline AniInit MakeAni(int32_t frames = 1, uint8_t play = ANI_LOOP, int32_t attr
     return a;
 }
 
-// Each test has its own folder, empty lists, switches off and a grid of
-// 40 x 30 cells.
+// Each test has its own folder, the shared sounds on the null output, empty
+// lists, switches off and a grid of 40 x 30 cells.
 class WorldTest : public TempDirTest {
 public:
     void SetUp() override {
         TempDirTest::SetUp();
+        played_test::OpenSharedSounds();
         g_spriteList.Init();
         g_stageMap.Init();
         ASSERT_EQ(g_stageMap.SetSize(40, 30), 1);
@@ -52,6 +54,7 @@ public:
         g_stageMap.ClearActive();
         g_stageMap.Clear();
         g_switchState = {0, 0, 0};
+        played_test::CloseSharedSounds();
         TempDirTest::TearDown();
     }
 

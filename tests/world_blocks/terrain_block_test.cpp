@@ -117,6 +117,7 @@ TEST_F(BlockTest, BreakingTheMiddleOfThreeRetilesTheOthersNextFrame) {
     middle.breakEffect.SetAni(&crumble);
     middle.breakEffect.command = -2;
     middle.breakEffect.SetFrame(2);
+    ASSERT_EQ(middle.breakSound.Duplicate(g_blockBreakSound), 1);
     for (SoilBlock* b : {&left, &middle, &right}) b->Move();
     EXPECT_EQ(left.neighbourMask, 4u);
     EXPECT_EQ(middle.neighbourMask, 12u);
@@ -124,6 +125,7 @@ TEST_F(BlockTest, BreakingTheMiddleOfThreeRetilesTheOthersNextFrame) {
     middle.posX = 96.5;
     middle.posY = 64.25;
     middle.SetCommand(-2);
+    EXPECT_EQ(TakePlayedSounds(), played_test::Once({played_test::kBlockBreak}));
     EXPECT_EQ(middle.command, -2);
     EXPECT_EQ(middle.dead, 1);
     EXPECT_EQ(g_stageMap.GetCell(12, 8), nullptr);
@@ -148,10 +150,13 @@ TEST_F(BlockTest, BreakingTheMiddleOfThreeRetilesTheOthersNextFrame) {
 TEST_F(BlockTest, ASecondBreakLeavesTheCellAndTheListsAlone) {
     SoilBlock& b = Place(12, 8);
     b.breakEffect.Create(0, 0, 165, SP_MOVE);
+    ASSERT_EQ(b.breakSound.Duplicate(g_hardSoilBreakSound), 1);
     b.SetCommand(-2);
+    EXPECT_EQ(TakePlayedSounds(), played_test::Once({played_test::kHardSoilBreak}));
     // Something else takes the cell afterwards.
     SoilBlock& other = Place(12, 8);
     b.SetCommand(-2);
+    EXPECT_TRUE(TakePlayedSounds().empty());
     EXPECT_EQ(g_stageMap.GetCell(12, 8), &other);
     EXPECT_EQ(Listed(&b.breakEffect), 1);
     EXPECT_EQ(Active(&b.breakEffect), 1);

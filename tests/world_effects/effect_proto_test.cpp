@@ -61,19 +61,45 @@ TEST_F(EffectTest, PrototypesLoadWithTheirOrderFlagsAndCommand) {
     EXPECT_EQ(RestoreEffects(), 1);
 }
 
+// The game scene's order: Kira, GetSCoin, GetNCoin, Star, BrakeSmoke,
+// MildaSmokeLR, MildaSmokeUD, OneUp, Ribbon, Hit.  With the picture of one
+// missing, exactly those before it are loaded.
 TEST_F(EffectTest, LoadingStopsAtTheFirstMissingFile) {
+    struct Row {
+        const EffectProto* proto;
+        const char* image;
+    };
+    const Row order[] = {
+        {&g_kiraEffect, "image/effect/kira01.img"},
+        {&g_getSCoinEffect, "image/effect/get_s_coin01.img"},
+        {&g_getNCoinEffect, "image/effect/get_n_coin01.img"},
+        {&g_starEffect, "image/effect/star01.img"},
+        {&g_brakeSmokeEffect, "image/effect/brake_smoke01.img"},
+        {&g_mildaSmokeLREffect, "image/effect/milda_smoke_lr01.img"},
+        {&g_mildaSmokeUDEffect, "image/effect/milda_smoke_ud01.img"},
+        {&g_oneUpEffect, "image/effect/1up.img"},
+        {&g_ribbonEffect, "image/effect/ribon.img"},
+        {&g_hitEffect, "image/effect/hit01.img"},
+    };
+    for (size_t missing = 0; missing < std::size(order); ++missing) {
+        SCOPED_TRACE(order[missing].image);
+        const std::filesystem::path kept = std::string(order[missing].image) + ".kept";
+        std::filesystem::rename(order[missing].image, kept);
+        boxes.clear();
+        EXPECT_EQ(LoadEffects(), 0);
+        EXPECT_EQ(boxes.messages().size(), 1u);
+        for (size_t k = 0; k < std::size(order); ++k) {
+            EXPECT_EQ(bool(order[k].proto->sprite.surface), k < missing) << k;
+            if (k >= missing) {
+                EXPECT_EQ(order[k].proto->sprite.ani, nullptr) << k;
+            }
+        }
+        ReleaseEffects();
+        std::filesystem::rename(kept, order[missing].image);
+    }
+    // A clone of an unloaded prototype shows nothing and does not fail.
     std::filesystem::remove("image/effect/star01.img");
     EXPECT_EQ(LoadEffects(), 0);
-    EXPECT_EQ(boxes.messages().size(), 1u);
-    // Kira, GetSCoin and GetNCoin come before the star.
-    EXPECT_TRUE(g_kiraEffect.sprite.surface);
-    EXPECT_TRUE(g_getSCoinEffect.sprite.surface);
-    EXPECT_TRUE(g_getNCoinEffect.sprite.surface);
-    EXPECT_FALSE(g_starEffect.sprite.surface);
-    EXPECT_EQ(g_starEffect.sprite.ani, nullptr);
-    EXPECT_FALSE(g_brakeSmokeEffect.sprite.surface);
-    EXPECT_FALSE(g_hitEffect.sprite.surface);
-    // A clone of the unloaded star shows nothing and does not fail.
     Sprite star;
     StartEffect(star, g_starEffect, 10, 10);
     star.Move();

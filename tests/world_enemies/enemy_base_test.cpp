@@ -66,6 +66,7 @@ TEST(EnemyLayout, OperationsFollowTheSpritesInSlotOrder) {
 }
 
 TEST_F(EnemyTest, LoadTemplateReadiesAnActorWithoutItsSound) {
+    g_hitPokaSound.Release();
     Enemy t;
     t.facing = 1;
     t.gravity = 0.0;
@@ -78,7 +79,7 @@ TEST_F(EnemyTest, LoadTemplateReadiesAnActorWithoutItsSound) {
     EXPECT_EQ(t.gridFlag, 1);
     EXPECT_EQ(t.command, -1);
     // Activation as a template: falling, animated, touching, facing left.
-    EXPECT_EQ(t.ani, &t.walkLeft);
+    EXPECT_EQ(t.ani, t.walkLeft.get());
     EXPECT_EQ(t.flags, uint32_t(SP_COLORKEY | SP_MOVE | SP_ANIMATE | SP_HITRECT));
     EXPECT_EQ(t.maxY, Enemy::kNoFloor);
     EXPECT_EQ(t.minY, Enemy::kNoCeiling);
@@ -98,18 +99,19 @@ TEST_F(EnemyTest, LoadTemplateFailsWithTheImage) {
     EXPECT_NE(t.command, -1);
 }
 
-TEST_F(EnemyTest, InitFromCopiesTheTemplateOntoItsOwnTables) {
+TEST_F(EnemyTest, InitFromCopiesTheTemplateAndSharesItsTables) {
     Enemy t;
     ASSERT_EQ(t.LoadTemplate("", 120, 23), 1);
     GiveWalk(t, true);
-    t.SetAni(&t.walkRight);
+    t.SetAni(t.walkRight.get());
     t.gravity = 0.2;
     t.facing = 1;
     Sprite coin;
     t.Carry(&coin, 4, -6);
 
     Enemy c;
-    EXPECT_EQ(c.InitFrom(t), 0);  // no sound to duplicate
+    EXPECT_EQ(c.InitFrom(t), 1);  // with its own duplicate of the hit sound
+    EXPECT_EQ(c.hitSound.name, played_test::kHit);
     EXPECT_EQ(c.gravity, 0.2);
     EXPECT_EQ(c.facing, 1);
     EXPECT_EQ(c.carried, &coin);
@@ -118,19 +120,24 @@ TEST_F(EnemyTest, InitFromCopiesTheTemplateOntoItsOwnTables) {
     EXPECT_EQ(c.z_order, 120);
     EXPECT_EQ(c.gridFlag, 1);
     EXPECT_EQ(c.ownsSurface, 0);
-    EXPECT_EQ(c.walkRight.all_hitRect, t.walkRight.all_hitRect);
-    EXPECT_EQ(c.walkLeft.rectAttrs, t.walkLeft.rectAttrs);
-    EXPECT_EQ(c.ani, &c.walkRight);
-    EXPECT_EQ(c.FrameHitRects(), c.walkRight.all_hitRect.data());
+    // The clone walks on the template's own tables.
+    EXPECT_EQ(c.walkRight, t.walkRight);
+    EXPECT_EQ(c.walkLeft, t.walkLeft);
+    EXPECT_EQ(c.ani, t.walkRight.get());
+    EXPECT_EQ(c.FrameHitRects(), t.walkRight->all_hitRect.data());
     EXPECT_EQ(c.hitCount, 2u);
 
-    // A clone's release leaves the tables; the template's frees them.
-    c.Release();
-    EXPECT_EQ(c.walkRight.frameCount, 1);
-    EXPECT_FALSE(c.walkRight.all_hitRect.empty());
+    // Whoever releases first, the others keep reading tables that are still
+    // there; the last holder frees them.
+    const std::weak_ptr<AniInit> table = t.walkRight;
     t.Release();
-    EXPECT_TRUE(t.walkRight.all_hitRect.empty());
-    EXPECT_TRUE(t.walkLeft.all_hitRect.empty());
+    EXPECT_EQ(t.walkRight, nullptr);
+    EXPECT_EQ(t.ani, nullptr);
+    ASSERT_FALSE(table.expired());
+    EXPECT_EQ(c.walkRight->frameCount, 1);
+    EXPECT_EQ(c.FrameHitRects(), c.walkRight->all_hitRect.data());
+    c.Release();
+    EXPECT_TRUE(table.expired());
 }
 
 TEST_F(EnemyTest, CarryTellsTheCarriedObject) {
@@ -165,7 +172,7 @@ TEST_F(EnemyTest, ActivationStartsTheFallAndTheNextFrameGivesCommandOne) {
         e.gravity = 0.0;
         g_spriteList.Add(&e);
         e.SetCommand(-1);
-        EXPECT_EQ(e.ani, f.right ? &e.walkRight : &e.walkLeft) << int(f.facing);
+        EXPECT_EQ(e.ani, f.right ? e.walkRight.get() : e.walkLeft.get()) << int(f.facing);
         EXPECT_EQ(e.vx, 0.0);
         EXPECT_EQ(e.vy, 0.0);
         EXPECT_EQ(e.gravity, 5.0 / 12.0);
@@ -183,11 +190,11 @@ TEST_F(EnemyTest, TurnAroundGoesByTheCurrentAnimationNotTheFacing) {
     Activate(e, 100, 84, 1);
     e.vx = 0.5;
     e.TurnAround();
-    EXPECT_EQ(e.ani, &e.walkLeft);
+    EXPECT_EQ(e.ani, e.walkLeft.get());
     EXPECT_EQ(e.vx, -0.5);
     EXPECT_EQ(e.facing, 1);
     e.TurnAround();
-    EXPECT_EQ(e.ani, &e.walkRight);
+    EXPECT_EQ(e.ani, e.walkRight.get());
     EXPECT_EQ(e.vx, 0.5);
 }
 
@@ -228,6 +235,7 @@ TEST_F(EnemyTest, DefeatJumpsFallsOutAndLeavesTheCarriedObject) {
     GiveWalk(e, true);
     Coin coin;
     e.Carry(&coin, 2, -8);
+    ASSERT_EQ(e.LoadSound(), 1);
     AddBlock(0, 100, {0, 0, 200, 16}, HIT_SOLID);
     Activate(e, 100, 84);
     e.Move();
@@ -235,7 +243,9 @@ TEST_F(EnemyTest, DefeatJumpsFallsOutAndLeavesTheCarriedObject) {
     ASSERT_EQ(coin.posY, 76.0);
 
     e.vx = 1.0;
+    EXPECT_TRUE(TakePlayedSounds().empty());
     e.SetCommand(-2);
+    EXPECT_EQ(TakePlayedSounds(), played_test::Once({played_test::kHit}));
     EXPECT_EQ(e.command, -2);
     EXPECT_EQ(e.hitEffect.posX, 80.0);
     EXPECT_EQ(e.hitEffect.posY, 64.0);

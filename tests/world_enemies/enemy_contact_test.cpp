@@ -167,17 +167,17 @@ TEST_F(EnemyTest, AWalkerWithALedgeSensorTurnsAtTheEdge) {
     e.vx = 1.0;
     for (int n = 1; n <= 4; ++n) {
         e.Move();
-        ASSERT_EQ(e.ani, &e.walkRight) << n;
+        ASSERT_EQ(e.ani, e.walkRight.get()) << n;
     }
     EXPECT_EQ(e.posX, 184.0);
     e.Move();
     EXPECT_EQ(e.posX, 185.0);
-    EXPECT_EQ(e.ani, &e.walkLeft);
+    EXPECT_EQ(e.ani, e.walkLeft.get());
     EXPECT_EQ(e.vx, -1.0);
     EXPECT_EQ(e.facing, 1);
     e.Move();
     EXPECT_EQ(e.posX, 184.0);
-    EXPECT_EQ(e.ani, &e.walkLeft);
+    EXPECT_EQ(e.ani, e.walkLeft.get());
     EXPECT_EQ(e.posY, 84.0);
     EXPECT_EQ(e.vy, 0.0);
 }
@@ -196,7 +196,7 @@ TEST_F(EnemyTest, AWalkerWithoutALedgeSensorWalksOffAndFalls) {
     EXPECT_DOUBLE_EQ(e.vy, 5.0 / 12.0);
     e.Move();
     EXPECT_DOUBLE_EQ(e.posY, 84.0 + 5.0 / 12.0);
-    EXPECT_EQ(e.ani, &e.walkRight);
+    EXPECT_EQ(e.ani, e.walkRight.get());
 }
 
 TEST_F(EnemyTest, TheLedgeSensorTakesOnlyItsFloors) {
@@ -220,7 +220,7 @@ TEST_F(EnemyTest, TheLedgeSensorTakesOnlyItsFloors) {
         for (int n = 1; n <= 3; ++n) {
             e.Move();
             const bool odd = n % 2 == 1;
-            EXPECT_EQ(e.ani, !c.turns || odd ? &e.walkRight : &e.walkLeft)
+            EXPECT_EQ(e.ani, !c.turns || odd ? e.walkRight.get() : e.walkLeft.get())
                 << c.floor << " frame " << n;
             EXPECT_EQ(e.vx, !c.turns || !odd ? 0.5 : -0.5) << c.floor << " frame " << n;
             EXPECT_EQ(e.posY, 84.0) << c.floor;

@@ -17,8 +17,8 @@ public:
     }
     // A fish as the template and the factory make it, activated.
     static void Ready(Fish& f, int32_t interval, double placedY) {
-        f.walkRight = MakeAni({{0, 0, 16, 16}}, {HIT_ENEMY}, 1);
-        f.walkLeft = MakeAni({{0, 0, 16, 16}}, {HIT_ENEMY}, 1);
+        f.walkRight = std::make_shared<AniInit>(MakeAni({{0, 0, 16, 16}}, {HIT_ENEMY}, 1));
+        f.walkLeft = std::make_shared<AniInit>(MakeAni({{0, 0, 16, 16}}, {HIT_ENEMY}, 1));
         f.interval = f.waitFrames = interval;
         f.jumpSpeed = Fish::JumpSpeedTo(placedY);
         Activate(f, 100, placedY, 1);

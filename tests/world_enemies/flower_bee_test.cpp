@@ -13,19 +13,19 @@ public:
     // A template as the game scene's loading leaves it, without files.
     void MakeTemplate(FlowerBee& t, int32_t interval) {
         t.Create(0, 0, 120, SP_MOVE);
-        t.walkRight = MakeAni({kBody}, {HIT_ENEMY}, 1);
-        t.walkLeft = MakeAni({kBody}, {HIT_ENEMY}, 0);
-        t.shotRight = MakeAni({kBody}, {HIT_ENEMY}, 1);
-        t.shotLeft = MakeAni({kBody}, {HIT_ENEMY}, 0);
-        t.shotRight.playFlags = t.shotLeft.playFlags = ANI_REPORTEND;
-        t.SetAni(&t.walkRight);
+        t.walkRight = std::make_shared<AniInit>(MakeAni({kBody}, {HIT_ENEMY}, 1));
+        t.walkLeft = std::make_shared<AniInit>(MakeAni({kBody}, {HIT_ENEMY}, 0));
+        t.shotRight = std::make_shared<AniInit>(MakeAni({kBody}, {HIT_ENEMY}, 1));
+        t.shotLeft = std::make_shared<AniInit>(MakeAni({kBody}, {HIT_ENEMY}, 0));
+        t.shotRight->playFlags = t.shotLeft->playFlags = ANI_REPORTEND;
+        t.SetAni(t.walkRight.get());
         t.beeSpeed = 2.0;
         t.interval = interval;
         Enemy& bee = t.bees[0];
         bee.Create(0, 0, 119, SP_MOVE);
-        bee.walkRight = MakeAni({{0, 0, 8, 8}}, {HIT_ENEMY2}, 1);
-        bee.walkLeft = MakeAni({{0, 0, 8, 8}}, {HIT_ENEMY2}, 0);
-        bee.SetAni(&bee.walkLeft);
+        bee.walkRight = std::make_shared<AniInit>(MakeAni({{0, 0, 8, 8}}, {HIT_ENEMY2}, 1));
+        bee.walkLeft = std::make_shared<AniInit>(MakeAni({{0, 0, 8, 8}}, {HIT_ENEMY2}, 0));
+        bee.SetAni(bee.walkLeft.get());
     }
     // Moves the flower until it launches a bee; the frames it took.
     static int UntilLaunch(FlowerBee& f) {
@@ -48,13 +48,14 @@ TEST_F(FlowerBeeTest, AClonesEightBeesAreCopiesOfTheTemplatesFirstInARing) {
     c.InitFrom(t);
     EXPECT_EQ(c.interval, 60);
     EXPECT_EQ(c.beeSpeed, 2.0);
-    EXPECT_EQ(c.shotRight.playFlags, ANI_REPORTEND);
+    EXPECT_EQ(c.shotRight, t.shotRight);  // the template's tables
+    EXPECT_EQ(c.shotLeft, t.shotLeft);
     for (int i = 0; i < FlowerBee::kBeeCount; ++i) {
         EXPECT_EQ(c.beeRing[i].bee, &c.bees[i]);
         EXPECT_EQ(c.beeRing[i].next, &c.beeRing[(i + 1) % 8]);
         EXPECT_EQ(c.bees[i].z_order, 119);
-        EXPECT_EQ(c.bees[i].ani, &c.bees[i].walkLeft);  // its own table
-        EXPECT_EQ(c.bees[i].walkRight.rectAttrs[0], uint32_t(HIT_ENEMY2));
+        EXPECT_EQ(c.bees[i].ani, t.bees[0].walkLeft.get());  // the first bee's table
+        EXPECT_EQ(c.bees[i].walkRight, t.bees[0].walkRight);
     }
     EXPECT_EQ(c.nextBee, &c.beeRing[0]);
 }
@@ -75,32 +76,38 @@ TEST_F(FlowerBeeTest, ItShootsAfterItsIntervalAndTheNinthShotReusesTheFirstBee) 
         // 60 frames of command 1 keep walking, the 61st shows the shot.
         for (int i = 0; i < 60; ++i) f.Move();
         EXPECT_EQ(f.command, 1);
-        EXPECT_EQ(f.ani, facing ? &f.walkRight : &f.walkLeft);
+        EXPECT_EQ(f.ani, facing ? f.walkRight.get() : f.walkLeft.get());
         f.Move();
         EXPECT_EQ(f.command, 2);
-        EXPECT_EQ(f.ani, facing ? &f.shotRight : &f.shotLeft);
-        // The shot animation ends: the first bee flies.
+        EXPECT_EQ(f.ani, facing ? f.shotRight.get() : f.shotLeft.get());
+        EXPECT_TRUE(TakePlayedSounds().empty());
+        // The shot animation ends: the first bee flies with the shot's sound.
         f.Move();
+        EXPECT_EQ(TakePlayedSounds(), played_test::Once({played_test::kShotBee}));
         Enemy& bee = f.bees[0];
         EXPECT_EQ(f.nextBee, &f.beeRing[1]);
         EXPECT_EQ(Listed(&bee), 1);
         EXPECT_EQ(Active(&bee), 1);
         EXPECT_EQ(bee.facing, facing);
-        EXPECT_EQ(bee.ani, facing ? &bee.walkRight : &bee.walkLeft);
+        EXPECT_EQ(bee.ani, facing ? bee.walkRight.get() : bee.walkLeft.get());
         EXPECT_EQ(bee.command, -1);
         EXPECT_EQ(bee.gravity, 0.0);
         EXPECT_DOUBLE_EQ(bee.vx, facing ? 2.0 : -2.0);
         EXPECT_DOUBLE_EQ(bee.posX, facing ? 120.0 : 100.0);
         EXPECT_DOUBLE_EQ(bee.posY, 89.0);
         EXPECT_EQ(f.command, 1);
-        EXPECT_EQ(f.ani, facing ? &f.walkRight : &f.walkLeft);
+        EXPECT_EQ(f.ani, facing ? f.walkRight.get() : f.walkLeft.get());
         EXPECT_EQ(f.shotTimer, 0);
         EXPECT_EQ(f.shotWait, 60);
         // Seven more shots of 62 frames each, then the ninth takes bee 0 again.
-        for (int shot = 2; shot <= 8; ++shot) EXPECT_EQ(UntilLaunch(f), 62) << shot;
+        for (int shot = 2; shot <= 8; ++shot) {
+            EXPECT_EQ(UntilLaunch(f), 62) << shot;
+            EXPECT_EQ(TakePlayedSounds(), played_test::Once({played_test::kShotBee})) << shot;
+        }
         for (Enemy& b : f.bees) EXPECT_EQ(Listed(&b), 1);
         bee.posX = 5;
         EXPECT_EQ(UntilLaunch(f), 62);
+        EXPECT_EQ(TakePlayedSounds(), played_test::Once({played_test::kShotBee}));
         EXPECT_EQ(Listed(&bee), 1);
         EXPECT_EQ(Active(&bee), 1);
         EXPECT_DOUBLE_EQ(bee.posX, facing ? 120.0 : 100.0);
@@ -114,13 +121,13 @@ TEST_F(FlowerBeeTest, CommandThreeWalksOnOnceItsAnimationEnds) {
     FlowerBee f;
     f.InitFrom(t);
     Activate(f, 100, 20, 0);
-    f.SetAni(&f.shotLeft);
+    f.SetAni(f.shotLeft.get());
     f.SetCommand(3);
     f.shotTimer = 9;
     f.Action3();  // not finished yet
     EXPECT_EQ(f.command, 3);
     f.Move();
     EXPECT_EQ(f.command, 1);
-    EXPECT_EQ(f.ani, &f.walkLeft);
+    EXPECT_EQ(f.ani, f.walkLeft.get());
     EXPECT_EQ(f.shotTimer, 0);
 }

@@ -41,10 +41,10 @@ public:
     // A ghost of `kind` with its animations, not yet activated.
     static void Give(Ghost& g, int32_t kind) {
         g.kind = kind;
-        g.walkRight = MakeAni({kGhostBody}, {HIT_ENEMY2}, 1);
-        g.walkLeft = MakeAni({kGhostBody}, {HIT_ENEMY2}, 0);
-        g.liveRight = MakeLive(1);
-        g.liveLeft = MakeLive(0);
+        g.walkRight = std::make_shared<AniInit>(MakeAni({kGhostBody}, {HIT_ENEMY2}, 1));
+        g.walkLeft = std::make_shared<AniInit>(MakeAni({kGhostBody}, {HIT_ENEMY2}, 0));
+        g.liveRight = std::make_shared<AniInit>(MakeLive(1));
+        g.liveLeft = std::make_shared<AniInit>(MakeLive(0));
     }
     static void ActivateGhost(Ghost& g, double x, double y) {
         Activate(g, x, y, 1);
@@ -70,14 +70,14 @@ TEST_F(GhostTest, ASmallGhostAppearsFacingThePlayerThenFlies) {
         Ghost g;
         Give(g, 2);
         ActivateGhost(g, 100, 100);
-        EXPECT_EQ(g.ani, c.liveRight ? &g.liveRight : &g.liveLeft) << c.playerX;
+        EXPECT_EQ(g.ani, c.liveRight ? g.liveRight.get() : g.liveLeft.get()) << c.playerX;
         EXPECT_EQ(g.command, -1);
         EXPECT_EQ(g.vx, 0.0);
         g.Move();  // first frame of the live animation
         EXPECT_EQ(g.command, -1);
         g.Move();  // its last frame: it flies
         EXPECT_EQ(g.command, 1);
-        EXPECT_EQ(g.ani, c.walkRight ? &g.walkRight : &g.walkLeft) << c.playerX;
+        EXPECT_EQ(g.ani, c.walkRight ? g.walkRight.get() : g.walkLeft.get()) << c.playerX;
         EXPECT_NE(g.flags & SP_HITRECT, 0u);
         EXPECT_EQ(g.hitCount, 1u);
         g_spriteList.Remove(&g);
@@ -88,13 +88,13 @@ TEST_F(GhostTest, ABigGhostFliesAtOnceWithThreeHitPoints) {
     BindPlayer(50, 100);
     Ghost g;
     Give(g, 3);
-    g.walkRight.durations.assign(1, 1);
+    g.walkRight->durations.assign(1, 1);
     ActivateGhost(g, 100, 100);
     EXPECT_EQ(g.command, 1);
-    EXPECT_EQ(g.ani, &g.walkLeft);
+    EXPECT_EQ(g.ani, g.walkLeft.get());
     EXPECT_EQ(g.spareB, 3);
-    EXPECT_EQ(g.walkRight.durations[0], 8u);
-    EXPECT_EQ(g.walkLeft.durations[0], 8u);
+    EXPECT_EQ(g.walkRight->durations[0], 8u);
+    EXPECT_EQ(g.walkLeft->durations[0], 8u);
     EXPECT_EQ(g.gravity, 0.0);
 }
 
@@ -139,7 +139,7 @@ TEST_F(GhostTest, AHomingGhostFliesAtAboutOnePixelTowardsThePlayersMiddle) {
     Ghost g;
     Give(g, 2);
     ActivateGhost(g, 100, 100);
-    g.SetAni(&g.walkRight);
+    g.SetAni(g.walkRight.get());
     g.SetCommand(1);
     g.Action1();
     // dx 100, dy 100 + 16 - 100 - 8 = 8, n = 108 - 4 = 104.
@@ -148,7 +148,7 @@ TEST_F(GhostTest, AHomingGhostFliesAtAboutOnePixelTowardsThePlayersMiddle) {
     EXPECT_DOUBLE_EQ(g.vx, vx / m);
     EXPECT_DOUBLE_EQ(g.vy, vy / m);
     EXPECT_NEAR(Spread(g.vx, g.vy), 1.0, 1e-12);
-    EXPECT_EQ(g.ani, &g.walkRight);
+    EXPECT_EQ(g.ani, g.walkRight.get());
     // The player goes behind it: it turns once its vx goes negative.
     BindPlayer(0, 100, 32);
     int frames = 0;
@@ -158,7 +158,7 @@ TEST_F(GhostTest, AHomingGhostFliesAtAboutOnePixelTowardsThePlayersMiddle) {
         ++frames;
     }
     EXPECT_LT(g.vx, 0.0);
-    EXPECT_EQ(g.ani, &g.walkLeft);
+    EXPECT_EQ(g.ani, g.walkLeft.get());
 }
 
 TEST_F(GhostTest, OnThePlayersMiddleTheSpeedStaysFinite) {
@@ -188,17 +188,20 @@ TEST_F(GhostTest, AKnockedBackGhostFlashesAndHomesInAgain) {
     Ghost g;
     Give(g, 4);
     ActivateGhost(g, 100, 100);
+    ASSERT_EQ(g.LoadSound(), 1);
     ASSERT_EQ(g.command, 1);
     for (int hit = 0; hit < 2; ++hit) {
         g.vx = -3.0;
         g.vy = 0.0;
         g.SetCommand(2);
+        EXPECT_TRUE(TakePlayedSounds().empty());
         g.Move();
+        EXPECT_EQ(TakePlayedSounds(), played_test::Once({played_test::kHit})) << hit;
         EXPECT_EQ(g.command, 3) << hit;
         EXPECT_EQ(Listed(&g.hitEffect), 1) << hit;
         EXPECT_EQ(Active(&g.hitEffect), 1) << hit;
         EXPECT_DOUBLE_EQ(g.hitEffect.posX, g.posX - 20);
-        EXPECT_EQ(g.walkLeft.durations[0], 2u);
+        EXPECT_EQ(g.walkLeft->durations[0], 2u);
         int frames = 0;
         while (g.command == 3 && frames < 100) {
             g.Move();
@@ -207,8 +210,8 @@ TEST_F(GhostTest, AKnockedBackGhostFlashesAndHomesInAgain) {
         EXPECT_EQ(g.command, 1) << hit;
         EXPECT_GT(g.vx, 0.0);
         EXPECT_GT(frames, 1);
-        EXPECT_EQ(g.walkLeft.durations[0], 8u);
-        EXPECT_EQ(g.walkRight.durations[0], 8u);
+        EXPECT_EQ(g.walkLeft->durations[0], 8u);
+        EXPECT_EQ(g.walkRight->durations[0], 8u);
     }
     // The third hit defeats it.
     g.SetCommand(-2);
@@ -222,26 +225,104 @@ TEST_F(GhostTest, TheShieldKnockBackRunsAsCommandThree) {
     g.SetCommand(4);
     g.Action4();
     EXPECT_EQ(g.command, 3);
-    EXPECT_EQ(g.walkRight.durations[0], 2u);
-    EXPECT_EQ(g.walkLeft.durations[0], 2u);
+    EXPECT_EQ(g.walkRight->durations[0], 2u);
+    EXPECT_EQ(g.walkLeft->durations[0], 2u);
 }
 
-TEST_F(GhostTest, AClonesTablesAreItsOwnAndItHasNoPathYet) {
+TEST_F(GhostTest, AClonesSharesItsTemplatesTablesAndHasNoPathYet) {
     Ghost t;
     Give(t, 1);
     t.Create(0, 0, 145, SP_MOVE | SP_ANIMATE);
-    t.SetAni(&t.liveLeft);
+    t.SetAni(t.liveLeft.get());
     t.pathLoop = 1;
     t.SetPath(std::vector<IntPoint>{{0, 0}, {1, 1}}, true, false);
     Ghost c;
     c.InitFrom(t);
     EXPECT_EQ(c.kind, 1);
-    EXPECT_EQ(c.ani, &c.liveLeft);
+    EXPECT_EQ(c.ani, t.liveLeft.get());
+    EXPECT_EQ(c.liveRight, t.liveRight);
+    EXPECT_EQ(c.walkLeft, t.walkLeft);
     EXPECT_EQ(c.pathLoop, 1);
     EXPECT_EQ(c.pathCount, 0);
     EXPECT_TRUE(c.pathPoints.empty());
     c.Action1();
     EXPECT_EQ(c.vx, 0.0);
+}
+
+// The flight pace lives in the tables every ghost of the template shares (as
+// the enemies are specified): a knocked-back ghost makes its kin flap fast
+// too until one of them flies on.
+TEST_F(GhostTest, AKnockBackRetimesEveryGhostOfTheTemplate) {
+    Ghost t;
+    Give(t, 3);
+    Ghost homing, a, b;
+    homing.InitFrom(t);  // the homing template is a copy with the kind changed
+    homing.kind = 4;
+    a.InitFrom(homing);
+    b.InitFrom(t);
+    a.Action2();
+    for (const Ghost* g : {&t, &homing, &a, &b}) {
+        EXPECT_EQ(g->walkRight->durations[0], 2u);
+        EXPECT_EQ(g->walkLeft->durations[0], 2u);
+    }
+    BindPlayer(300, 100, 16);
+    b.posX = 100;
+    b.vx = 1.0;
+    b.SetCommand(3);
+    b.Action3();  // moving towards the player: it flies on at the slow pace
+    EXPECT_EQ(b.command, 1);
+    EXPECT_EQ(a.walkLeft->durations[0], 8u);
+}
+
+// Knocked back, a ghost steers with a quarter of the homing divisor and no
+// normalising: v += d / (4 n).
+TEST_F(GhostTest, AKnockedBackGhostSteersByAQuarterOfTheDistance) {
+    struct Case {
+        double playerX, playerY, vx, vy, wantX, wantY;
+    } cases[] = {
+        // dx 200, dy 0, n 200: vx += 200 / 800.
+        {300, 100, -3.0, 0.0, -2.75, 0.0},
+        // dx -40, dy (130 + 8) - 100 - 8 = 30, n = 70 - 15 = 55.
+        {60, 130, 2.0, 1.0, 2.0 - 40.0 / 220.0, 1.0 + 30.0 / 220.0},
+    };
+    for (const Case& c : cases) {
+        BindPlayer(c.playerX, c.playerY, 16);
+        Ghost g;
+        Give(g, 4);
+        g.posX = 100;
+        g.posY = 100;
+        g.frameHeight = 16;
+        g.SetCommand(3);
+        g.vx = c.vx;
+        g.vy = c.vy;
+        g.Action3();
+        EXPECT_DOUBLE_EQ(g.vx, c.wantX) << c.playerX;
+        EXPECT_DOUBLE_EQ(g.vy, c.wantY) << c.playerX;
+        EXPECT_EQ(g.command, 3) << c.playerX;  // still moving away
+    }
+}
+
+// A path ghost on its way back when the stage restarts starts its path over
+// at the first point, going forward.
+TEST_F(GhostTest, AReactivatedPathGhostStartsItsPathOverGoingForward) {
+    Ghost g;
+    Give(g, 1);
+    g.SetPath(std::vector<IntPoint>{{0, 0}, {10, 0}, {10, 5}}, false, true);
+    ActivateGhost(g, 100, 100);
+    for (int i = 0; i < 3; ++i) g.Action1();  // out to the end and one back
+    ASSERT_EQ(g.pathBackward, 1u);
+    ASSERT_EQ(g.pathIndex, 1);
+    // The restart activates the same object again, as the grid does.
+    g_spriteList.Remove(&g);
+    g_stageMap.RemoveActive(&g);
+    g_spriteList.Add(&g);
+    g_stageMap.AddActive(&g);
+    g.SetCommand(-1);
+    EXPECT_EQ(g.pathIndex, 0);
+    EXPECT_EQ(g.pathBackward, 0u);
+    g.Action1();
+    EXPECT_EQ(g.vx, 10.0);
+    EXPECT_EQ(g.vy, 0.0);
 }
 
 TEST_F(GhostTest, LoadTemplateRefusesAnUnknownKind) {

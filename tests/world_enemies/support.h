@@ -13,6 +13,7 @@
 #include "engine/sprite/sprite_list.h"
 #include "platform/base/message.h"
 #include "tests/platform/temp_dir.h"
+#include "tests/world_effects/played_sounds.h"
 #include "world/enemies/enemy.h"
 #include "world/objects/hit_attr.h"
 #include "world/stage/stage_map.h"
@@ -48,11 +49,12 @@ inline constexpr IntRect kLedgeLeft{-1, 16, 0, 18};
 // Gives an enemy its walking pair: with or without a ledge sensor.
 inline void GiveWalk(Enemy& e, bool ledge, int32_t body = HIT_ENEMY) {
     if (ledge) {
-        e.walkRight = MakeAni({kBody, kLedgeRight}, {body, HIT_LEDGE}, 1);
-        e.walkLeft = MakeAni({kBody, kLedgeLeft}, {body, HIT_LEDGE}, 0);
+        e.walkRight =
+            std::make_shared<AniInit>(MakeAni({kBody, kLedgeRight}, {body, HIT_LEDGE}, 1));
+        e.walkLeft = std::make_shared<AniInit>(MakeAni({kBody, kLedgeLeft}, {body, HIT_LEDGE}, 0));
     } else {
-        e.walkRight = MakeAni({kBody}, {body}, 1);
-        e.walkLeft = MakeAni({kBody}, {body}, 0);
+        e.walkRight = std::make_shared<AniInit>(MakeAni({kBody}, {body}, 1));
+        e.walkLeft = std::make_shared<AniInit>(MakeAni({kBody}, {body}, 0));
     }
 }
 
@@ -66,12 +68,13 @@ struct Block : Sprite {
     }
 };
 
-// Each test has a folder of its own, an empty display list and a grid of
-// 40 x 30 cells (one screen tall).
+// Each test has a folder of its own, the shared sounds on the null output, an
+// empty display list and a grid of 40 x 30 cells (one screen tall).
 class EnemyTest : public TempDirTest {
 public:
     void SetUp() override {
         TempDirTest::SetUp();
+        played_test::OpenSharedSounds();
         g_spriteList.Init();
         g_stageMap.Init();
         ASSERT_EQ(g_stageMap.SetSize(40, 30), 1);
@@ -80,6 +83,7 @@ public:
         // The test's own objects are gone by now: forget them unread.
         g_spriteList.Init();
         g_stageMap.ClearActive();
+        played_test::CloseSharedSounds();
         TempDirTest::TearDown();
     }
 

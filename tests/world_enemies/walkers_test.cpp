@@ -67,7 +67,7 @@ void CheckWalls(EnemyTest& t, std::initializer_list<WallCase> cases, bool turns)
         EXPECT_EQ(e.x, int32_t(c.x));
         EXPECT_DOUBLE_EQ(e.vx, c.vxAfter) << c.wallOnLeft << " " << c.vx;
         if (turns)
-            EXPECT_EQ(e.ani, c.turnsRight ? &e.walkRight : &e.walkLeft);
+            EXPECT_EQ(e.ani, c.turnsRight ? e.walkRight.get() : e.walkLeft.get());
         else
             EXPECT_EQ(e.ani, before);
         g_spriteList.Remove(&e);
@@ -137,9 +137,9 @@ TEST_F(WalkerTest, ZombiesMeetingHeadOnBothTurn) {
         b.Move();
         EXPECT_LE(a.x + 16, b.x + 1) << i;  // never through each other
     }
-    EXPECT_EQ(a.ani, &a.walkLeft);
+    EXPECT_EQ(a.ani, a.walkLeft.get());
     EXPECT_DOUBLE_EQ(a.vx, -0.5);
-    EXPECT_EQ(b.ani, &b.walkRight);
+    EXPECT_EQ(b.ani, b.walkRight.get());
     EXPECT_DOUBLE_EQ(b.vx, 0.5);
     EXPECT_EQ(a.posY, 84.0);
 }
@@ -184,10 +184,12 @@ namespace {
 // above its feet (x -150 .. 166).
 void GivePumpkinWalk(Pumpkin& p) {
     const IntRect touch{-150, 0, 166, 8};
-    p.walkRight = MakeAni({kBody, kLedgeRight, touch}, {HIT_ENEMY, HIT_LEDGE, HIT_TOUCH}, 1);
-    p.walkLeft = MakeAni({kBody, kLedgeLeft, touch}, {HIT_ENEMY, HIT_LEDGE, HIT_TOUCH}, 0);
-    p.walkRight.durations.assign(1, 5);
-    p.walkLeft.durations.assign(1, 5);
+    p.walkRight = std::make_shared<AniInit>(
+        MakeAni({kBody, kLedgeRight, touch}, {HIT_ENEMY, HIT_LEDGE, HIT_TOUCH}, 1));
+    p.walkLeft = std::make_shared<AniInit>(
+        MakeAni({kBody, kLedgeLeft, touch}, {HIT_ENEMY, HIT_LEDGE, HIT_TOUCH}, 0));
+    p.walkRight->durations.assign(1, 5);
+    p.walkLeft->durations.assign(1, 5);
 }
 
 }  // namespace
@@ -252,10 +254,35 @@ TEST_F(WalkerTest, ThePumpkinRunsWhileThePlayerIsNearerThanTheSolid) {
         p.Action2();
         EXPECT_EQ(p.command, c.command) << c.playerX;
         EXPECT_DOUBLE_EQ(p.vx, c.vx) << c.playerX;
-        EXPECT_EQ(p.walkRight.durations[0], c.ticks);
-        EXPECT_EQ(p.walkLeft.durations[0], c.ticks);
+        EXPECT_EQ(p.walkRight->durations[0], c.ticks);
+        EXPECT_EQ(p.walkLeft->durations[0], c.ticks);
         g_spriteList.Remove(&p);
     }
+}
+
+// The pace is set on the tables that the template and all its clones share
+// (as the enemies are specified): one pumpkin breaking into a run makes every
+// pumpkin of the stage, walking or not, animate at the running pace.
+TEST_F(WalkerTest, APumpkinsPaceIsEveryPumpkinsPace) {
+    Pumpkin t;
+    GivePumpkinWalk(t);
+    t.SetAni(t.walkRight.get());
+    Pumpkin a, b;
+    a.InitFrom(t);
+    b.InitFrom(t);
+    Activate(a, 100, 20, 1);
+    Activate(b, 200, 20, 0);
+    a.SetCommand(3);
+    EXPECT_EQ(t.walkRight->durations[0], 2u);
+    EXPECT_EQ(b.walkLeft->durations[0], 2u);
+    EXPECT_EQ(b.command, -1);
+    EXPECT_DOUBLE_EQ(b.vx, 0.0);  // only the speed is its own
+    b.SetCommand(1);
+    EXPECT_EQ(a.walkRight->durations[0], 8u);
+    EXPECT_EQ(a.command, 3);
+    EXPECT_DOUBLE_EQ(a.vx, 2.0);
+    g_spriteList.Remove(&a);
+    g_spriteList.Remove(&b);
 }
 
 TEST_F(WalkerTest, ThePumpkinWalksAgainAfterAWallOrAnEdge) {
@@ -266,15 +293,15 @@ TEST_F(WalkerTest, ThePumpkinWalksAgainAfterAWallOrAnEdge) {
     p.Move();
     EXPECT_EQ(p.command, 1);
     EXPECT_DOUBLE_EQ(p.vx, 0.5);
-    EXPECT_EQ(p.walkRight.durations[0], 8u);
+    EXPECT_EQ(p.walkRight->durations[0], 8u);
     p.SetCommand(3);
     EXPECT_DOUBLE_EQ(p.vx, 2.0);
     // Running to the floor's end at x 200: it turns back walking.
-    for (int i = 0; i < 40 && p.ani == &p.walkRight; ++i) p.Move();
-    EXPECT_EQ(p.ani, &p.walkLeft);
+    for (int i = 0; i < 40 && p.ani == p.walkRight.get(); ++i) p.Move();
+    EXPECT_EQ(p.ani, p.walkLeft.get());
     EXPECT_EQ(p.command, 1);
     EXPECT_DOUBLE_EQ(p.vx, -0.5);
-    EXPECT_EQ(p.walkLeft.durations[0], 8u);
+    EXPECT_EQ(p.walkLeft->durations[0], 8u);
     // A wall on its left while it runs left: it turns and walks right.
     p.SetCommand(3);
     EXPECT_DOUBLE_EQ(p.vx, -2.0);
@@ -282,7 +309,7 @@ TEST_F(WalkerTest, ThePumpkinWalksAgainAfterAWallOrAnEdge) {
     wall->x = 100;
     wall->y = 84;
     p.OnWallLeft(*wall, kBody, {0, 0, 16, 16});
-    EXPECT_EQ(p.ani, &p.walkRight);
+    EXPECT_EQ(p.ani, p.walkRight.get());
     EXPECT_EQ(p.command, 1);
     EXPECT_DOUBLE_EQ(p.vx, 0.5);
 }

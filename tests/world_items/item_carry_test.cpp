@@ -8,15 +8,20 @@ namespace {
 
 // The enemy tests' walker: a 16 x 16 body, standing still.
 void GiveWalk(Enemy& e) {
-    e.walkRight = MakeAni(HIT_ENEMY);
-    e.walkLeft = MakeAni(HIT_ENEMY);
-    e.walkLeft.faceRight = 0;
+    e.walkRight = std::make_shared<AniInit>(MakeAni(HIT_ENEMY));
+    e.walkLeft = std::make_shared<AniInit>(MakeAni(HIT_ENEMY));
+    e.walkLeft->faceRight = 0;
 }
 
 class CarryTest : public ItemTest {
 protected:
+    void TearDown() override {
+        g_enemyCarrierHook = nullptr;
+        ItemTest::TearDown();
+    }
     // A zombie-like enemy activated at (x, y), carrying a coin at (4, -10).
     Item& CarriedCoin(double x, double y) {
+        InstallItemCarrier();
         GiveWalk(enemy);
         enemy.Create(0, 0, 120, SP_MOVE);
         enemy.facing = 1;
@@ -62,7 +67,10 @@ protected:
 };
 
 TEST_F(CarryTest, CarryMakesTheItemAnActorOfItsEnemy) {
-    ASSERT_EQ(g_enemyCarrierHook, &SetItemCarrier);
+    // Nothing installs the hook behind start-up's back.
+    EXPECT_EQ(g_enemyCarrierHook, nullptr);
+    InstallItemCarrier();
+    EXPECT_EQ(g_enemyCarrierHook, &SetItemCarrier);
     Item& coin = CarriedCoin(100, 100);
     EXPECT_EQ(coin.carrier, &enemy);
     EXPECT_EQ(coin.gridFlag, 1);

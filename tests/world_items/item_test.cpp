@@ -1,3 +1,4 @@
+#include "engine/sound/sound_log.h"
 #include "tests/world_items/support.h"
 
 using item_test::ItemTest;
@@ -47,12 +48,13 @@ TEST_F(ItemTest, CollectingShowsTheFlashPlaysTheSoundAndEmptiesTheCell) {
         int32_t attr;
         const EffectProto* effect;
         double fx, fy;  // the flash for an item at (100, 50)
+        const char* sound;
     };
     const Row rows[] = {
-        {HIT_N_COIN, &g_getNCoinEffect, 93, 50},
-        {HIT_S_COIN, &g_getSCoinEffect, 90, 40},
-        {HIT_RIBBON, &g_ribbonEffect, 77, 36},
-        {HIT_ONE_UP, &g_oneUpEffect, 100, 50},
+        {HIT_N_COIN, &g_getNCoinEffect, 93, 50, "sound\\n_coin01.wav"},
+        {HIT_S_COIN, &g_getSCoinEffect, 90, 40, "sound\\s_coin01.wav"},
+        {HIT_RIBBON, &g_ribbonEffect, 77, 36, "sound\\ribon01.wav"},
+        {HIT_ONE_UP, &g_oneUpEffect, 100, 50, "sound\\life_up01.wav"},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.attr);
@@ -61,8 +63,10 @@ TEST_F(ItemTest, CollectingShowsTheFlashPlaysTheSoundAndEmptiesTheCell) {
         Item& it = Place(MakeTemplate(r.attr), 12, 6, 100, 50);
         ASSERT_EQ(g_stageMap.GetCell(12, 6), &it);
         ASSERT_FALSE(it.pickupSound.playing());
+        TakePlayedSounds();
 
         it.SetCommand(-2);
+        EXPECT_EQ(TakePlayedSounds(), (std::vector<PlayedSound>{{r.sound, false}}));
         EXPECT_EQ(it.command, -2);
         EXPECT_EQ(it.pickupEffect.posX, r.fx);
         EXPECT_EQ(it.pickupEffect.posY, r.fy);

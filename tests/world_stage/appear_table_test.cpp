@@ -174,6 +174,25 @@ TEST_F(AppearTest, RewindLeavesTheFrameCounter) {
     EXPECT_EQ(queue->frameCounter, 0);  // entry 1 is current again and counts anew
 }
 
+// Only a time entry that becomes current starts the count over: a skip or a
+// position entry leaves it, so after a restart a time entry at the front may
+// find its frames already counted.
+TEST_F(AppearTest, OnlyATimeEntryStartsTheCountOver) {
+    Entry(0, APPEAR_TIME, 5);
+    Entry(1, APPEAR_SKIP, 0);
+    Entry(2, APPEAR_COORDINATE, 900);
+    Run(1, 10);
+    EXPECT_EQ(log, (Releases{{5, 0}}));
+    EXPECT_EQ(queue->current, 2);
+    EXPECT_EQ(queue->frameCounter, 5);  // untouched by the skip and the position entry
+    queue->Rewind();
+    list.Clear();
+    map->ClearActive();
+    Run(11, 11);
+    EXPECT_EQ(log, (Releases{{5, 0}, {11, 0}}));
+    EXPECT_EQ(queue->frameCounter, 6);
+}
+
 TEST_F(AppearTest, TheLastEntryIsTheEnd) {
     for (int32_t i = 0; i < 1023; ++i) ASSERT_EQ(queue->Add(nullptr, i, 0, APPEAR_SKIP, 0, 0), 1);
     Entry(1023, APPEAR_COORDINATE, 0);

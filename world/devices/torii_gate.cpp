@@ -6,6 +6,7 @@ int ToriiGate::LoadTemplate(std::string_view imageName, int32_t z, uint32_t spri
     if (!Load(imageName, z, spriteFlags)) return 0;
     partner = nullptr;
     sinkFrames = 0;
+    retryX = retryY = 0;
     return breakSound.Load("sound\\s_torii\\break01.wav");
 }
 
@@ -13,6 +14,8 @@ int ToriiGate::InitFrom(const ToriiGate& tmpl) {
     Copy(tmpl);
     partner = nullptr;
     sinkFrames = 0;
+    retryX = tmpl.retryX;
+    retryY = tmpl.retryY;
     breakSound.Release();
     if (tmpl.breakSound.loaded()) breakSound.Duplicate(tmpl.breakSound);
     return 1;

@@ -14,6 +14,9 @@ public:
 
     ToriiGate* partner = nullptr;
     int32_t sinkFrames = 0;
+    // Where the stage restarts once this checkpoint is passed (the camera's
+    // position, set by the object factory; 0 in the templates).
+    int32_t retryX = 0, retryY = 0;
     StaticSound breakSound;
 
     // The image, then the sound of its breaking; 0 when either fails.

@@ -4,9 +4,9 @@
 
 int Crow::LoadTemplate() {
     if (!Enemy::LoadTemplate("image/karasu/karasu.img", 150, enemy_kit::kTemplateFlags)) return 0;
-    if (!walkRight.Load("image/karasu/fai/walk_right.fai")) return 0;
-    if (!walkLeft.Load("image/karasu/fai/walk_left.fai")) return 0;
-    SetAni(&walkRight);
+    if (!LoadShared(walkRight, "image/karasu/fai/walk_right.fai")) return 0;
+    if (!LoadShared(walkLeft, "image/karasu/fai/walk_left.fai")) return 0;
+    SetAni(walkRight.get());
     return 1;
 }
 

@@ -34,11 +34,26 @@ void Appear(Sprite& s) {
 
 void Enemy::Release() {
     Sprite::Release();
-    if (ownsSurface) {
-        walkRight.Free();
-        walkLeft.Free();
-    }
+    DropShared(walkRight);
+    DropShared(walkLeft);
     hitSound.Release();
+}
+
+void Enemy::DropShared(SharedAni& table) {
+    if (table && ani == table.get()) {
+        ani = nullptr;
+        hitRects = nullptr;
+        hitAttrs = nullptr;
+        hitCount = 0;
+    }
+    table.reset();
+}
+
+int Enemy::LoadShared(SharedAni& table, std::string_view name) {
+    auto fresh = std::make_shared<AniInit>();
+    if (!fresh->Load(name)) return 0;
+    table = std::move(fresh);
+    return 1;
 }
 
 int Enemy::Restore(std::string_view name) {
@@ -127,14 +142,6 @@ int Enemy::InitFrom(const Enemy& tmpl) {
     carried = tmpl.carried;
     carryOffsetX = tmpl.carryOffsetX;
     carryOffsetY = tmpl.carryOffsetY;
-    // A clone walks on its own copies of the tables, not on the template's.
-    AniInit* own = tmpl.ani == &tmpl.walkRight  ? &walkRight
-                   : tmpl.ani == &tmpl.walkLeft ? &walkLeft
-                                                : nullptr;
-    if (own) {
-        ani = nullptr;
-        SetAni(own);
-    }
     InitEffect();
     return LoadSound();
 }
@@ -159,7 +166,7 @@ void Enemy::StartFall(int32_t) {
     minY = kNoCeiling;
     maxY = kNoFloor;
     flags |= SP_ANIMATE | SP_HITRECT;
-    SetAni(facing == 1 ? &walkRight : &walkLeft);
+    SetAni(facing == 1 ? walkRight.get() : walkLeft.get());
 }
 
 void Enemy::Defeat(int32_t) {
@@ -188,7 +195,11 @@ void Enemy::TurnAround() {
 }
 
 AniInit* Enemy::OtherWalk() {
-    return ani && ani->faceRight ? &walkLeft : &walkRight;
+    return WalkFacing(ani && ani->faceRight ? 0 : 1);
+}
+
+AniInit* Enemy::WalkFacing(uint32_t right) const {
+    return right ? walkRight.get() : walkLeft.get();
 }
 
 int Enemy::LoadTemplate(std::string_view imageName, int32_t z, uint32_t spriteFlags) {

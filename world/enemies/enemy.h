@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <memory>
 #include <string_view>
 
 #include "engine/sound/static_sound.h"
@@ -14,6 +15,11 @@
 #include "world/stage/floor_limits.h"
 
 class Enemy;
+
+// An animation that a template shares with its clones: retiming it (the
+// pumpkin's pace, the ghosts' flight) retimes every one of them.  The last
+// holder frees it, so no clone reads released tables.
+using SharedAni = std::shared_ptr<AniInit>;
 
 // Tells a carried object who carries it (the item's SetCarrier); set by the
 // item code, none until then.
@@ -31,8 +37,8 @@ public:
     // Fields after the sprite's, in this order.
     Sprite hitEffect;
     StaticSound hitSound;
-    AniInit walkRight, walkLeft;
-    uint8_t facing = 0;  // 1 right, 0 left
+    SharedAni walkRight, walkLeft;  // shared with the template
+    uint8_t facing = 0;             // 1 right, 0 left
     double gravity = kDefaultGravity;
     Sprite* carried = nullptr;
     int32_t carryOffsetX = 0, carryOffsetY = 0;
@@ -85,6 +91,11 @@ public:
 
     // The walking animation that faces the other way from the current one.
     AniInit* OtherWalk();
+    // The walking animation of a facing (nonzero: right).
+    AniInit* WalkFacing(uint32_t right) const;
+
+    // Reads an animation into a new table for `ani`; 0 when it fails.
+    static int LoadShared(SharedAni& ani, std::string_view name);
 
 protected:
     // Shows the hit flash at (x - 20, y - 20), listed once, and plays the hit
@@ -99,6 +110,9 @@ protected:
     void StopAtRightEdgeOf(const Sprite& other, const IntRect& own, const IntRect& theirs);
     // vx = 0 and the own rectangle's right edge on the other's left edge.
     void StopAtLeftEdgeOf(const Sprite& other, const IntRect& own, const IntRect& theirs);
+
+    // Forgets a shared table (and stops showing it when it is current).
+    void DropShared(SharedAni& table);
 
 private:
     void SlopeContact(Sprite& other, const IntRect& own, const IntRect& theirs, uint32_t side);

@@ -17,9 +17,10 @@ constexpr double ByFacing(uint32_t faceRight, double speed) {
     return faceRight ? speed : -speed;
 }
 
-// Every frame of the animation is shown `ticks` frames.
-inline void SetDurations(AniInit& ani, uint32_t ticks) {
-    for (uint32_t& d : ani.durations) d = ticks;
+// Every frame of the animation (none: nothing) is shown `ticks` frames.
+inline void SetDurations(AniInit* ani, uint32_t ticks) {
+    if (!ani) return;
+    for (uint32_t& d : ani->durations) d = ticks;
 }
 
 // The player bound to the stage, or null.

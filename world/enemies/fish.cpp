@@ -9,9 +9,9 @@ int Fish::LoadTemplate(int32_t frames, double topY) {
     interval = waitFrames = frames;
     waitCounter = 0;
     if (!Enemy::LoadTemplate("image/fish/fish.img", 150, enemy_kit::kTemplateFlags)) return 0;
-    if (!walkRight.Load("image/fish/fai/fish.fai")) return 0;
-    if (!walkLeft.Load("image/fish/fai/fish.fai")) return 0;
-    SetAni(&walkRight);
+    if (!LoadShared(walkRight, "image/fish/fai/fish.fai")) return 0;
+    if (!LoadShared(walkLeft, "image/fish/fai/fish.fai")) return 0;
+    SetAni(walkRight.get());
     // It spends its waits below the screen.
     killOffscreen = 0;
     jumpSpeed = JumpSpeedTo(topY);

@@ -37,18 +37,18 @@ int FlowerBee::LoadTemplate(double speed, int32_t frames, int32_t z, uint32_t sp
     interval = frames;
     shotTimer = 0;
     if (!Enemy::LoadTemplate(kFlowerImage, z, spriteFlags)) return 0;
-    if (!walkRight.Load("image/flower_bee/fai/flower_right.fai") ||
-        !walkLeft.Load("image/flower_bee/fai/flower_left.fai") ||
-        !shotRight.Load("image/flower_bee/fai/shot_right.fai") ||
-        !shotLeft.Load("image/flower_bee/fai/shot_left.fai"))
+    if (!LoadShared(walkRight, "image/flower_bee/fai/flower_right.fai") ||
+        !LoadShared(walkLeft, "image/flower_bee/fai/flower_left.fai") ||
+        !LoadShared(shotRight, "image/flower_bee/fai/shot_right.fai") ||
+        !LoadShared(shotLeft, "image/flower_bee/fai/shot_left.fai"))
         return 0;
-    SetAni(&walkRight);
+    SetAni(walkRight.get());
     Enemy& bee = bees[0];
     if (!bee.LoadTemplate(kBeeImage, z - 1, spriteFlags)) return 0;
-    if (!bee.walkRight.Load("image/flower_bee/fai/bee_right.fai") ||
-        !bee.walkLeft.Load("image/flower_bee/fai/bee_left.fai"))
+    if (!LoadShared(bee.walkRight, "image/flower_bee/fai/bee_right.fai") ||
+        !LoadShared(bee.walkLeft, "image/flower_bee/fai/bee_left.fai"))
         return 0;
-    bee.SetAni(&bee.walkLeft);
+    bee.SetAni(bee.walkLeft.get());
     BuildRing();
     DuplicateShotSound();
     return 1;
@@ -60,10 +60,6 @@ int FlowerBee::InitFrom(const Enemy& tmpl) {
     if (!t) return result;
     shotRight = t->shotRight;
     shotLeft = t->shotLeft;
-    if (t->ani == &t->shotRight || t->ani == &t->shotLeft) {
-        ani = nullptr;
-        SetAni(t->ani == &t->shotRight ? &shotRight : &shotLeft);
-    }
     beeSpeed = t->beeSpeed;
     interval = t->interval;
     for (Enemy& bee : bees)
@@ -75,10 +71,8 @@ int FlowerBee::InitFrom(const Enemy& tmpl) {
 
 void FlowerBee::Release() {
     for (Enemy& bee : bees) bee.Release();
-    if (ownsSurface) {
-        shotRight.Free();
-        shotLeft.Free();
-    }
+    DropShared(shotRight);
+    DropShared(shotLeft);
     shotSound.Release();
     Enemy::Release();
 }
@@ -99,7 +93,7 @@ void FlowerBee::StartFall(int32_t previous) {
 }
 
 void FlowerBee::WalkOn() {
-    SetAni(ani && ani->faceRight ? &walkRight : &walkLeft);
+    SetAni(WalkFacing(ani && ani->faceRight));
     SetCommand(1);
     RestartTimer();
 }
@@ -107,7 +101,7 @@ void FlowerBee::WalkOn() {
 void FlowerBee::Action1() {
     shotTimer += 1;
     if (shotTimer <= shotWait) return;
-    SetAni(ani && ani->faceRight ? &shotRight : &shotLeft);
+    SetAni(ani && ani->faceRight ? shotRight.get() : shotLeft.get());
     SetCommand(2);
 }
 

@@ -19,7 +19,7 @@ public:
         BeeNode* next = nullptr;
     };
 
-    AniInit shotRight, shotLeft;
+    SharedAni shotRight, shotLeft;  // shared with the template
     std::array<Enemy, kBeeCount> bees;
     std::array<BeeNode, kBeeCount> beeRing;
     BeeNode* nextBee = nullptr;

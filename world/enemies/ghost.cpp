@@ -99,10 +99,12 @@ int Ghost::LoadTemplate(int32_t k, int32_t z, uint32_t spriteFlags) {
         imageLeft = LoadDirectionImage(files->imageLeft, spriteFlags);
         if (!imageRight || !imageLeft) return 0;
     } else {
-        if (!liveRight.Load(files->liveRight) || !liveLeft.Load(files->liveLeft)) return 0;
+        if (!LoadShared(liveRight, files->liveRight) || !LoadShared(liveLeft, files->liveLeft))
+            return 0;
         imageRight = imageLeft = surface;
     }
-    if (!walkRight.Load(files->walkRight) || !walkLeft.Load(files->walkLeft)) return 0;
+    if (!LoadShared(walkRight, files->walkRight) || !LoadShared(walkLeft, files->walkLeft))
+        return 0;
     gravity = 0.0;
     pathPoints.clear();
     pathCount = 0;
@@ -129,10 +131,6 @@ int Ghost::InitFrom(const Enemy& tmpl) {
     imageLeft = t->imageLeft;
     liveRight = t->liveRight;
     liveLeft = t->liveLeft;
-    if (t->ani == &t->liveRight || t->ani == &t->liveLeft) {
-        ani = nullptr;
-        SetAni(t->ani == &t->liveRight ? &liveRight : &liveLeft);
-    }
     pathLoop = t->pathLoop;
     pathBackAndForth = t->pathBackAndForth;
     // No points yet: the factory gives a path ghost its own.
@@ -146,10 +144,8 @@ int Ghost::InitFrom(const Enemy& tmpl) {
 void Ghost::Release() {
     pathPoints.clear();
     pathCount = 0;
-    if (ownsSurface && !IsBigKind(kind)) {
-        liveRight.Free();
-        liveLeft.Free();
-    }
+    DropShared(liveRight);
+    DropShared(liveLeft);
     imageRight.reset();
     imageLeft.reset();
     Enemy::Release();
@@ -171,13 +167,18 @@ bool Ghost::PlayerRightOfMe() const {
 }
 
 void Ghost::SetFlyTicks(uint32_t ticks) {
-    enemy_kit::SetDurations(walkRight, ticks);
-    enemy_kit::SetDurations(walkLeft, ticks);
+    // The tables are the template's: every ghost of the kind takes the pace.
+    enemy_kit::SetDurations(walkRight.get(), ticks);
+    enemy_kit::SetDurations(walkLeft.get(), ticks);
 }
 
 void Ghost::StartFall(int32_t previous) {
     Enemy::StartFall(previous);
     gravity = 0.0;
+    // Every activation starts the path over at its first point, going forward
+    // (a ghost activated again after a miss on its way back moves again).
+    pathIndex = 0;
+    pathBackward = 0;
     FacePlayer();
     vx = vy = 0.0;
 }
@@ -185,13 +186,13 @@ void Ghost::StartFall(int32_t previous) {
 void Ghost::FacePlayer() {
     const bool right = PlayerRightOfMe();
     if (!IsBigKind(kind)) {
-        if (ani != &liveRight && ani != &liveLeft) SetAni(right ? &liveRight : &liveLeft);
+        if (!IsLive()) SetAni(right ? liveRight.get() : liveLeft.get());
         return;
     }
     if (right)
-        SetSurfaceAni(imageRight, &walkRight);
+        SetSurfaceAni(imageRight, walkRight.get());
     else
-        SetSurfaceAni(imageLeft, &walkLeft);
+        SetSurfaceAni(imageLeft, walkLeft.get());
     SetCommand(1);
     SetFlyTicks(kFlyTicks);
     spareB = kHitPoints;
@@ -200,7 +201,7 @@ void Ghost::FacePlayer() {
 void Ghost::OnAniEndAction() {
     if (!aniFinished) return;
     flags |= SP_HITRECT;
-    SetAni(PlayerRightOfMe() ? &walkRight : &walkLeft);
+    SetAni(WalkFacing(PlayerRightOfMe()));
     SetCommand(1);
 }
 
@@ -259,9 +260,9 @@ void Ghost::HomingStep(double divisor, bool normalise) {
     }
     const bool facesRight = ani && ani->faceRight;
     if (vx < 0.0 && facesRight)
-        SetSurfaceAni(imageLeft, &walkLeft);
+        SetSurfaceAni(imageLeft, walkLeft.get());
     else if (vx > 0.0 && !facesRight)
-        SetSurfaceAni(imageRight, &walkRight);
+        SetSurfaceAni(imageRight, walkRight.get());
 }
 
 void Ghost::Action2() {

@@ -24,7 +24,7 @@ public:
     uint8_t pathLoop = 0, pathBackAndForth = 0;
     int32_t pathCount = 0;
     std::vector<IntPoint> pathPoints;
-    AniInit liveRight, liveLeft;
+    SharedAni liveRight, liveLeft;  // shared with the template
 
     static constexpr bool IsPathKind(int32_t k) { return k % 2 == 1; }
     static constexpr bool IsBigKind(int32_t k) { return k == 3 || k == 4 || k == 7 || k == 8; }
@@ -45,6 +45,8 @@ public:
     void StartFall(int32_t previous) override;
 
 private:
+    // A live (appearing) animation is current.
+    bool IsLive() const { return ani && (ani == liveRight.get() || ani == liveLeft.get()); }
     void FacePlayer();
     void PathStep();
     // One step towards the player's middle: v += d / (divisor n).

@@ -30,9 +30,9 @@ constexpr int32_t kSensorRect = 2;
 
 int Pumpkin::LoadTemplate(int32_t z, uint32_t spriteFlags) {
     if (!Enemy::LoadTemplate("image/pumpkin/pumpkin.img", z, spriteFlags)) return 0;
-    if (!walkRight.Load("image/pumpkin/fai/walk_right.fai")) return 0;
-    if (!walkLeft.Load("image/pumpkin/fai/walk_left.fai")) return 0;
-    SetAni(&walkRight);
+    if (!LoadShared(walkRight, "image/pumpkin/fai/walk_right.fai")) return 0;
+    if (!LoadShared(walkLeft, "image/pumpkin/fai/walk_left.fai")) return 0;
+    SetAni(walkRight.get());
     return 1;
 }
 
@@ -45,8 +45,9 @@ void Pumpkin::SetCommand(int32_t value) {
 }
 
 void Pumpkin::Pace(uint32_t ticks, double speed) {
-    enemy_kit::SetDurations(walkRight, ticks);
-    enemy_kit::SetDurations(walkLeft, ticks);
+    // The tables are the template's: every pumpkin takes the new pace.
+    enemy_kit::SetDurations(walkRight.get(), ticks);
+    enemy_kit::SetDurations(walkLeft.get(), ticks);
     vx = enemy_kit::ByFacing(ani ? ani->faceRight : 0, speed);
 }
 

@@ -3,7 +3,7 @@
 void Walker::WallOnLeft(Sprite& other, const IntRect& own, const IntRect& theirs, double speed) {
     if (vx < 0.0) StopAtRightEdgeOf(other, own, theirs);
     if (speed > 0.0) {
-        SetAni(&walkRight);
+        SetAni(walkRight.get());
         vx = speed;
     }
 }
@@ -11,7 +11,7 @@ void Walker::WallOnLeft(Sprite& other, const IntRect& own, const IntRect& theirs
 void Walker::WallOnRight(Sprite& other, const IntRect& own, const IntRect& theirs, double speed) {
     if (vx > 0.0) StopAtLeftEdgeOf(other, own, theirs);
     if (speed > 0.0) {
-        SetAni(&walkLeft);
+        SetAni(walkLeft.get());
         vx = -speed;
     }
 }

@@ -7,16 +7,6 @@
 #include "world/objects/hit_attr.h"
 #include "world/stage/stage_map.h"
 
-namespace {
-
-// Any program that has items lets its enemies carry them.
-[[maybe_unused]] const bool kCarrierHookInstalled = [] {
-    g_enemyCarrierHook = &SetItemCarrier;
-    return true;
-}();
-
-}  // namespace
-
 ItemPickup ItemPickupFor(int32_t attribute) {
     switch (attribute) {
         case HIT_N_COIN:
@@ -107,6 +97,10 @@ void Item::SetCarrier(Enemy* enemy) {
 void Item::DetachFromCarrier() {
     if (carrier) carrier->Action10();
     carrier = nullptr;
+}
+
+void InstallItemCarrier() {
+    g_enemyCarrierHook = &SetItemCarrier;
 }
 
 void SetItemCarrier(Sprite& object, Enemy* carrier) {

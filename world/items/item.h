@@ -60,6 +60,8 @@ protected:
 };
 
 // Enemy::Carry's call for its carried object: sets an item's carrier and
-// leaves any other object alone.  Installed in g_enemyCarrierHook when this
-// code is part of the program.
+// leaves any other object alone.
 void SetItemCarrier(Sprite& object, Enemy* carrier);
+// Lets enemies carry items: puts SetItemCarrier into g_enemyCarrierHook.
+// Start-up calls it.
+void InstallItemCarrier();
