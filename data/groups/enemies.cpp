@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "data/art/creature.h"
 #include "data/art/palettes.h"
 #include "data/groups/groups.h"
 #include "data/kit/mask.h"
@@ -24,85 +25,7 @@ constexpr double kPi = 3.14159265358979323846;
 constexpr uint32_t kEnemy = 100, kLedge = 101, kEnemyTough = 103, kEnemyShield = 104, kEnemy2 = 106,
                    kTouch = 107;
 
-using Painter = std::function<void(Bitmap& frame, int n)>;
-
-// One animation row of a picture: what it draws and how it plays.
-struct Row {
-    std::string fai;  // the ".fai" file, "" for a row only mirrored from
-    int frames;
-    uint32_t duration;
-    uint8_t flags;
-    bool faceRight;
-    bool mirrored;  // the row is the painter's frames mirrored
-    std::vector<HitRect> hits;
-    Painter paint;
-};
-
-HitRect Mirror(HitRect r, int w) {
-    return {w - r.right, r.top, w - r.left, r.bottom, r.attr};
-}
-
-std::vector<HitRect> Mirror(const std::vector<HitRect>& hits, int w) {
-    std::vector<HitRect> out;
-    for (const HitRect& r : hits) out.push_back(Mirror(r, w));
-    return out;
-}
-
-void Disc(Bitmap& b, double cx, double cy, double rx, double ry, uint8_t c) {
-    Mask m(b.width(), b.height());
-    m.AddEllipse(cx, cy, rx, ry);
-    b.Paint(m, c);
-}
-
-void Poly(Bitmap& b, std::initializer_list<Point> pts, uint8_t c) {
-    Mask m(b.width(), b.height());
-    std::vector<Point> v(pts);
-    m.AddPolygon(v);
-    b.Paint(m, c);
-}
-
-// A right-facing row and its mirrored left-facing twin.
-std::vector<Row> Pair(const std::string& right, const std::string& left, int frames,
-                      uint32_t duration, uint8_t flags, std::vector<HitRect> hits,
-                      const Painter& paint) {
-    return {{right, frames, duration, flags, true, false, hits, paint},
-            {left, frames, duration, flags, false, true, hits, paint}};
-}
-
-// Draws the rows into one picture and writes it with the rows' animations.
-void AddCreature(DataSet& set, const std::string& image, int w, int h, const std::vector<Row>& rows,
-                 const std::string& loader, const std::string& what) {
-    int perRow = 1;
-    for (const Row& r : rows) perRow = std::max(perRow, r.frames);
-    Bitmap picture(w * perRow, h * int(rows.size()), kKey);
-    for (size_t i = 0; i < rows.size(); ++i) {
-        const Row& r = rows[i];
-        for (int n = 0; n < r.frames; ++n) {
-            Bitmap frame(w, h, kKey);
-            r.paint(frame, n);
-            picture.Blit(r.mirrored ? frame.MirroredX() : frame, n * w, int(i) * h);
-        }
-    }
-    set.Add(image, loader, what, EncodeImg(picture, StagePalette()));
-    for (size_t i = 0; i < rows.size(); ++i) {
-        const Row& r = rows[i];
-        if (r.fai.empty()) continue;
-        Fai fai;
-        fai.top = int(i) * h;
-        fai.right = w;
-        fai.bottom = fai.top + h;
-        fai.framesPerRow = r.frames;
-        fai.playFlags = r.flags;
-        fai.faceRight = r.faceRight;
-        const std::vector<HitRect> hits = r.mirrored ? Mirror(r.hits, w) : r.hits;
-        fai.frames.assign(r.frames, FaiFrame{r.duration, hits});
-        set.Add(r.fai, loader,
-                std::to_string(r.frames) + " frames of " + std::to_string(r.duration) +
-                    " ticks from row " + std::to_string(i) + " of " + image +
-                    (r.faceRight ? ", facing right" : ", facing left"),
-                EncodeFai(fai));
-    }
-}
+using Row = CreatureRow;
 
 void BuildCrow(DataSet& set) {
     const Palette& p = StagePalette();

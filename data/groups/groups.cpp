@@ -11,6 +11,7 @@ std::span<const AssetGroup> AssetGroups() {
         {"effects", BuildEffects},               // shared effects, object sounds, key display icons
         {"blocks_devices", BuildBlocksDevices},  // terrain blocks and stage devices
         {"enemies", BuildEnemies},               // the crow, pumpkin, fish, flower bee and ghosts
+        {"stage_objects", BuildStageObjects},    // the game scene's object templates
         // Later groups go here, one source file each in data/groups/:
         //  - title: the title scene's pictures, sounds, menus and background stages;
         //  - player, milda, effects, objects, enemies, status: the world's sprites,

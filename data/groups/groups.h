@@ -22,5 +22,6 @@ void BuildSettings(DataSet& set);       // groups/settings.cpp
 void BuildEffects(DataSet& set);        // groups/effects.cpp
 void BuildBlocksDevices(DataSet& set);  // groups/blocks_devices.cpp
 void BuildEnemies(DataSet& set);        // groups/enemies.cpp
+void BuildStageObjects(DataSet& set);   // groups/stage_objects.cpp
 
 }  // namespace zkdata
