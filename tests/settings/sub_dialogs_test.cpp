@@ -326,7 +326,9 @@ TEST_F(AdvancedDlg, ReplayLengthIsRangeChecked) {
         const char* text;
         int frames;
     };
-    for (Case c : {Case{"600", 2160000}, Case{"0.0001", 1}, Case{" 2 ", 7200}, Case{"0.5", 1800}}) {
+    // Whole frames by truncation: 3.6 gives 3 and 7199.64 gives 7199.
+    for (Case c : {Case{"600", 2160000}, Case{"0.0001", 1}, Case{" 2 ", 7200}, Case{"0.5", 1800},
+                   Case{"0.001", 3}, Case{"1.9999", 7199}}) {
         EXPECT_EQ(settings::FramesOfMinutesText(c.text), c.frames) << c.text;
     }
 }
