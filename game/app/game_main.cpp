@@ -63,7 +63,8 @@ int RunMessageLoop(const GameHooks& hooks) {
             platform::SleepMs(kInactivePollMs);
             continue;
         }
-        if (!g_currentScene) continue;
+        // No scene left to run: the program ends as after the quit message.
+        if (!g_currentScene) break;
         if (!g_currentScene->Frame()) return 0;
     }
     if (g_currentScene) g_currentScene->Leave();

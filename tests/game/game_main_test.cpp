@@ -7,10 +7,15 @@
 #include <string>
 #include <vector>
 
+#include "engine/input/joystick.h"
+#include "engine/input/key_map.h"
+#include "engine/input/keyboard.h"
 #include "engine/video/screen.h"
+#include "engine/video/tran_table.h"
 #include "formats/dik_codes.h"
 #include "game/app/game_globals.h"
 #include "game/app/game_main.h"
+#include "game/app/init_game.h"
 #include "game/app/test_play.h"
 #include "game/app/window_proc.h"
 #include "game/scenes/logo_scene.h"
@@ -73,7 +78,7 @@ public:
         hooks.onStep = [this](StartStep s) { steps_.push_back(s); };
         hooks.onPass = [this] {
             ++passes_;
-            if (passes_ > 5000) {  // a run that never ends fails instead of hanging
+            if (passes_ == 5001) {  // a run that never ends fails instead of hanging
                 ADD_FAILURE() << "the program did not end";
                 MainWindow->PostClose();
             }
@@ -202,9 +207,17 @@ TEST_F(GameMainTest, TheJumpButtonInTheFirstPhaseBringsTheEnd46FramesLater) {
 
 TEST_F(GameMainTest, EscapeClosesTheWindowAndTheExitPathRuns) {
     WriteBytes("zekrin.ini", "[ZEKRIN]\r\nGHOST_ON=1\r\n");
-    PostAt({{4, {KeyDown(platform::VK_ESCAPE)}}});
+    std::map<int, uint32_t> counter;  // pass → the logo's frame counter at its start
+    onPass_ = [&](int pass) {
+        counter[pass] = g_logoScene.frameCounter;
+        if (pass == 4) MainWindow->PostEvent(KeyDown(platform::VK_ESCAPE));
+    };
     EXPECT_EQ(Run(), 0);
     EXPECT_EQ(passes_, 7);  // Escape, the close, the quit message
+    // Escape clears the active flag at once: no frame runs in its pass.
+    EXPECT_EQ(counter[4], 4u);
+    EXPECT_EQ(counter[5], 4u);
+    EXPECT_EQ(counter[6], 4u);
     EXPECT_EQ(platform::GetProfileInt("ZEKRIN", "KEYVIEW", -1, "zekrin.ini"), 0);
     EXPECT_EQ(platform::GetProfileInt("ZEKRIN", "GHOST_ON", -1, "zekrin.ini"), 1);
 }
@@ -287,6 +300,72 @@ TEST_F(GameMainTest, AFrameThatReturnsZeroEndsTheProgramWithoutTheExitPath) {
     EXPECT_EQ(passes_, 4);
     EXPECT_FALSE(ending.left);
     EXPECT_EQ(platform::GetProfileInt("ZEKRIN", "KEYVIEW", -1, "zekrin.ini"), 0);
+}
+
+TEST_F(GameMainTest, AMissingCurrentSceneEndsTheLoopAndTheExitPathRuns) {
+    onPass_ = [&](int pass) {
+        if (pass == 1) MainWindow->PostEvent(KeyDown(platform::VK_SPACE));
+        if (pass == 3) g_currentScene = nullptr;  // and no quit message
+    };
+    EXPECT_EQ(Run(), 0);
+    EXPECT_EQ(passes_, 4);
+    EXPECT_EQ(platform::GetProfileInt("ZEKRIN", "KEYVIEW", -1, "zekrin.ini"), 1);
+}
+
+TEST_F(GameMainTest, TheSettingsFileKeysWinOverTheDevicesDefaults) {
+    formats::ConfigRecord r = formats::DefaultConfig();
+    r.keyUp = dik::kW;
+    r.keyA = dik::kA;
+    r.keyD = dik::kP;
+    r.joyA = 5;
+    r.joyD = 7;
+    WriteConfig(r);
+    KeyMapTable atStart{};
+    onPass_ = [&](int pass) {
+        if (pass == 0) atStart = KeyMap;
+        if (pass == 1) MainWindow->PostEvent(KeyDown(platform::VK_ESCAPE));
+    };
+    EXPECT_EQ(Run(), 0);
+    EXPECT_EQ(atStart.keys,
+              (std::array<uint32_t, 8>{dik::kW, 208, 203, 205, dik::kA, 45, 46, dik::kP}));
+    EXPECT_EQ(atStart.buttons, (std::array<uint32_t, 4>{5, 1, 2, 7}));
+}
+
+TEST_F(GameMainTest, InitGameSetsThePlayGlobals) {
+    g_tranTables[4] = std::make_unique<TranTable>();
+    g_pause = g_miss = g_goal = g_checkpoint = g_mildaOut = 1;
+    g_coins = g_ribbons = 9;
+    g_lives = 1;
+    g_frameCount = g_checkpointFrame = 99;
+    g_playbackMode = 2;
+    g_recording = 1;
+    g_stageNo = 3;
+    g_allComplete = 0;
+    g_switchState = {4, 3, 2};
+    g_menuSubChoice = g_menuCursor = 2;
+    g_menuState = 6;
+    ASSERT_EQ(InitGame(), 1);
+    for (const auto& table : g_tranTables) EXPECT_FALSE(table);
+    EXPECT_EQ(g_pause, 0);
+    EXPECT_EQ(g_miss, 0);
+    EXPECT_EQ(g_goal, 0);
+    EXPECT_EQ(g_checkpoint, 0);
+    EXPECT_EQ(g_coins, 0);
+    EXPECT_EQ(g_ribbons, 0);
+    EXPECT_EQ(g_mildaOut, 0);
+    EXPECT_EQ(g_lives, 5);
+    EXPECT_EQ(g_frameCount, 0u);
+    EXPECT_EQ(g_checkpointFrame, 0u);
+    EXPECT_EQ(g_playbackMode, 0);
+    EXPECT_EQ(g_recording, 0);
+    EXPECT_EQ(g_stageNo, 0);
+    EXPECT_EQ(g_allComplete, 1);
+    EXPECT_EQ(g_switchState, (std::array<uint8_t, 3>{0, 0, 0}));
+    EXPECT_EQ(g_menuSubChoice, 0);
+    EXPECT_EQ(g_menuCursor, 0);
+    EXPECT_EQ(g_menuState, -1);
+    g_joystick.Release();
+    g_keyboard.Release();
 }
 
 TEST_F(GameMainTest, ATestPlayCommandLineSetsTheFirstCourse) {

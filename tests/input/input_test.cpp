@@ -174,6 +174,7 @@ TEST_F(InputTest, JoystickDeadZoneIsPlusMinus500) {
 
 TEST_F(InputTest, JoystickButtonsFollowTheKeyMap) {
     input.AttachJoystick(true);
+    KeyMap.buttons = {9, 8, 7, 6};  // Init puts the defaults back
     ASSERT_EQ(g_joystick.Init(), 1);
     EXPECT_EQ(KeyMap.buttons, kDefaultButtons);
     KeyMap.buttons = {7, 31, 32, 2};
