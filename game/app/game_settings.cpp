@@ -17,7 +17,6 @@
 #include "formats/profile_keys.h"
 #include "platform/base/path.h"
 #include "platform/base/textfile.h"
-#include "platform/input/keyboard_device.h"
 #include "world/play_globals.h"
 
 uint32_t g_demoVer = 0;
@@ -53,15 +52,6 @@ ConfigFile ReadConfigImage(formats::ConfigImage& image) {
     if (in.gcount() == static_cast<std::streamsize>(image.size())) return ConfigFile::kRead;
     if (!in.bad()) errno = EINVAL;
     return ConfigFile::kNotRead;
-}
-
-// Every keyboard key of the record indexes the 256-byte key state.
-bool KeysInsideKeyState(const formats::ConfigRecord& r) {
-    for (uint16_t code :
-         {r.keyUp, r.keyDown, r.keyLeft, r.keyRight, r.keyA, r.keyB, r.keyC, r.keyD}) {
-        if (code >= platform::kKeyStateSize) return false;
-    }
-    return true;
 }
 
 // The number the text's first line starts with, as "%d" reads it (blanks
@@ -109,19 +99,15 @@ int LoadConfig() {
         return 0;
     }
     std::optional<formats::ConfigRecord> record;
-    if (file == ConfigFile::kRead) {
-        record = formats::DecodeConfig(image);
-        if (record && !KeysInsideKeyState(*record)) {
-            record.reset();
-            errno = EINVAL;
-        }
-    }
+    if (file == ConfigFile::kRead) record = formats::DecodeConfig(image);
     if (!record) {
         ErrorBoxLastError(kReadFailedMessage);
         return 0;
     }
     g_config = *record;
 
+    // Taken as stored: a key code the key state has no entry for (256 and
+    // above) is a key that is never down.
     const std::array<uint32_t, 12> keys = formats::KeyMapOf(g_config);
     for (size_t i = 0; i < KeyMap.keys.size(); ++i) KeyMap.keys[i] = keys[i];
     for (size_t i = 0; i < KeyMap.buttons.size(); ++i) KeyMap.buttons[i] = keys[8 + i];

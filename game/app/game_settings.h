@@ -19,8 +19,8 @@ inline constexpr char kNewFlagFile[] = "system/new.flag";
 
 // 1, or 0 after a message box: the settings program's message when
 // "config.bin" cannot be opened (missing, a folder, no permission), the read
-// message when it cannot be read, is shorter than its 68 bytes or holds a
-// key code outside the key state.
+// message when it cannot be read or is shorter than its 68 bytes.  The key
+// codes and button numbers go into the key map unchanged.
 int LoadConfig();
 
 // Writes g_config over the existing "config.bin" (never creates it).  1, or

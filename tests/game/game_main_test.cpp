@@ -315,6 +315,7 @@ TEST_F(GameMainTest, AMissingCurrentSceneEndsTheLoopAndTheExitPathRuns) {
 TEST_F(GameMainTest, TheSettingsFileKeysWinOverTheDevicesDefaults) {
     formats::ConfigRecord r = formats::DefaultConfig();
     r.keyUp = dik::kW;
+    r.keyLeft = 300;  // no key: it is never down, and the game starts
     r.keyA = dik::kA;
     r.keyD = dik::kP;
     r.joyA = 5;
@@ -327,7 +328,7 @@ TEST_F(GameMainTest, TheSettingsFileKeysWinOverTheDevicesDefaults) {
     };
     EXPECT_EQ(Run(), 0);
     EXPECT_EQ(atStart.keys,
-              (std::array<uint32_t, 8>{dik::kW, 208, 203, 205, dik::kA, 45, 46, dik::kP}));
+              (std::array<uint32_t, 8>{dik::kW, 208, 300, 205, dik::kA, 45, 46, dik::kP}));
     EXPECT_EQ(atStart.buttons, (std::array<uint32_t, 4>{5, 1, 2, 7}));
 }
 

@@ -50,16 +50,9 @@ TEST_F(SettingsTest, AFileThatCannotBeOpenedIsReportedAsMissing) {
     EXPECT_EQ(g_config, formats::DefaultConfig());
 }
 
-TEST_F(SettingsTest, ShortFilesAndKeysOutsideTheKeyStateAreRefused) {
-    const formats::ConfigRecord good = formats::DefaultConfig();
-    const formats::ConfigImage image = formats::EncodeConfig(good);
-    std::vector<std::string> cases = {"", std::string(image.begin(), image.begin() + 67)};
-    for (size_t offset = 0; offset < 16; offset += 2) {
-        std::string bytes(image.begin(), image.end());
-        bytes[offset] = 0x00;  // 256: one past the last key code
-        bytes[offset + 1] = 0x01;
-        cases.push_back(bytes);
-    }
+TEST_F(SettingsTest, ShortFilesAreRefused) {
+    const formats::ConfigImage image = formats::EncodeConfig(formats::DefaultConfig());
+    const std::vector<std::string> cases = {"", std::string(image.begin(), image.begin() + 67)};
     for (size_t i = 0; i < cases.size(); ++i) {
         SCOPED_TRACE(i);
         WriteBytes("config.bin", cases[i]);
@@ -73,13 +66,16 @@ TEST_F(SettingsTest, ShortFilesAndKeysOutsideTheKeyStateAreRefused) {
 
 TEST_F(SettingsTest, KeyMapTakesTheCodesUnchanged) {
     formats::ConfigRecord r = formats::DefaultConfig();
-    r.keyUp = 255;  // no key the settings program offers
+    r.keyUp = 255;    // no key the settings program offers
+    r.keyDown = 256;  // none the key state has either
+    r.keyB = 65535;
     r.keyC = 57;
     r.joyA = 7;
     r.joyD = 40;
     WriteConfig(r);
     ASSERT_EQ(LoadConfig(), 1);
-    EXPECT_EQ(KeyMap.keys, (std::array<uint32_t, 8>{255, 208, 203, 205, 44, 45, 57, 47}));
+    EXPECT_EQ(g_config, r);
+    EXPECT_EQ(KeyMap.keys, (std::array<uint32_t, 8>{255, 256, 203, 205, 44, 65535, 57, 47}));
     EXPECT_EQ(KeyMap.buttons, (std::array<uint32_t, 4>{7, 1, 2, 40}));
     EXPECT_TRUE(messages_.texts().empty());
 }
