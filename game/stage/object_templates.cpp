@@ -59,9 +59,9 @@ int ObjectTemplates::LoadPlain(const ObjectTypeRow& row) {
 
 int ObjectTemplates::LoadWalker(Enemy& enemy, const ObjectTemplate& t) {
     int ok = enemy.LoadTemplate(t.image, t.z_order, t.flags);
-    if (!enemy.walkRight.Load(t.animation)) ok = 0;
-    if (!enemy.walkLeft.Load(t.animation2)) ok = 0;
-    enemy.SetAni(&enemy.walkRight);
+    if (!Enemy::LoadShared(enemy.walkRight, t.animation)) ok = 0;
+    if (!Enemy::LoadShared(enemy.walkLeft, t.animation2)) ok = 0;
+    if (enemy.walkRight) enemy.SetAni(enemy.walkRight.get());
     return ok;
 }
 

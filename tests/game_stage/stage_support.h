@@ -25,6 +25,7 @@
 #include "world/effects/effect_proto.h"
 #include "world/effects/shared_sounds.h"
 #include "world/items/item.h"
+#include "world/items/item.h"
 #include "world/stage/appear_table.h"
 #include "world/stage/stage_map.h"
 
@@ -50,6 +51,7 @@ protected:
         ASSERT_TRUE(MainWindow);
         ASSERT_EQ(InitDirectDraw(320, 240, 8), 1);
         ASSERT_EQ(InitDirectSound(1, 22050, 16), 1);
+        InstallItemCarrier();
         g_spriteList.Init();
         g_stageMap.Init();
         g_appearTable.Init(&g_stageMap);

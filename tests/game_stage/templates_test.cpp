@@ -87,9 +87,9 @@ TEST_F(TemplatesTest, ClassTemplatesTakeTheValuesTheSceneGives) {
     EXPECT_EQ(templates.bigTorii[0].gridFlag, 1);
     EXPECT_EQ(templates.bigTorii[1].killOffscreen, 0);
     EXPECT_EQ(templates.zombie.z_order, 120);
-    EXPECT_EQ(templates.zombie.ani, &templates.zombie.walkRight);
-    EXPECT_EQ(templates.zombie.walkLeft.faceRight, 0);
-    EXPECT_EQ(templates.skeleton.walkRight.frameCount, 2);
+    EXPECT_EQ(templates.zombie.ani, templates.zombie.walkRight.get());
+    EXPECT_EQ(templates.zombie.walkLeft->faceRight, 0);
+    EXPECT_EQ(templates.skeleton.walkRight->frameCount, 2);
     // The homing ghosts are copies of the path ghosts with the next kind.
     for (int kind = 1; kind <= 8; ++kind) EXPECT_EQ(templates.ghosts[size_t(kind - 1)].kind, kind);
     EXPECT_EQ(templates.ghosts[1].imageLeft, templates.ghosts[0].imageLeft);
