@@ -23,5 +23,6 @@ void BuildEffects(DataSet& set);        // groups/effects.cpp
 void BuildBlocksDevices(DataSet& set);  // groups/blocks_devices.cpp
 void BuildEnemies(DataSet& set);        // groups/enemies.cpp
 void BuildStageObjects(DataSet& set);   // groups/stage_objects.cpp
+void BuildMusic(DataSet& set);          // groups/music.cpp
 
 }  // namespace zkdata

@@ -6,6 +6,8 @@
 
 #include "data/dataset.h"
 #include "data/write/fai.h"
+#include "engine/sound/midi_player.h"
+#include "engine/sound/music_segment.h"
 #include "engine/sprite/ani_init.h"
 #include "engine/sprite/sprite.h"
 #include "engine/video/image.h"
@@ -13,6 +15,8 @@
 #include "engine/video/tran_table.h"
 #include "platform/base/clock.h"
 #include "platform/base/message.h"
+#include "platform/midi/midi_port.h"
+#include "platform/midi/periodic_timer.h"
 #include "platform/video/display.h"
 #include "temp_folder.h"
 
@@ -49,6 +53,45 @@ TEST_F(InRunFolder, TranslucencyTablesLoadIntoEveryLevel) {
         EXPECT_EQ((*g_tranTables[3])[0 * 256 + 255], 248) << base;  // half black, half white
         FreeTran();
     }
+    EXPECT_TRUE(boxes.messages().empty());
+    EXPECT_FALSE(fs::exists("error.txt"));
+}
+
+TEST_F(InRunFolder, StageMusicLoadsAndPlaysThroughTheMusicPlayers) {
+    platform::RecordingMessages boxes;
+    platform::ManualTimers timers;
+    platform::RecordingMidi recording;
+    constexpr char kMusic[] = "bgm/stage/shrine_path.mid";
+    MusicSegment segment;
+    ASSERT_EQ(segment.Load(kMusic, 0, 0, -1), 1);
+    EXPECT_EQ(segment.length(), 32u * 480u) << "8 bars of 4 beats, 480 ticks a beat";
+    segment.Unload();
+
+    MidiPlayer player;
+    ASSERT_EQ(player.Load(kMusic), 1);
+    EXPECT_EQ(player.format, 1);
+    EXPECT_EQ(player.trackCount, 4) << "the tempo track, melody, bass and beat";
+    EXPECT_EQ(player.division, 480);
+    player.Play();
+    for (uint32_t t = 0; t < 456; ++t) {
+        recording.SetTime(t);
+        timers.Advance(1);
+    }
+    player.Stop();
+    // 132 beats a minute: 454545 us a beat, so tick 120 (a sixteenth) is due
+    // in millisecond 114 and tick 480 (a beat) in millisecond 455.
+    auto at = [](uint32_t time, std::vector<uint8_t> bytes) {
+        return platform::RecordedMidi{platform::RecordedMidi::kShort, time, std::move(bytes)};
+    };
+    const std::vector<platform::RecordedMidi> expected = {
+        at(0, {0xB0, 7, 100}),   at(0, {0xC0, 73, 0}),     at(0, {0x90, 76, 100}),  // flute, E5
+        at(0, {0xB1, 7, 90}),    at(0, {0xC1, 33, 0}),     at(0, {0x91, 48, 90}),   // bass, C3
+        at(0, {0xB9, 7, 70}),    at(0, {0x99, 36, 100}),                            // bass drum
+        at(114, {0x89, 36, 0}),                                                     // its end
+        at(455, {0x80, 76, 0}),  at(455, {0x90, 79, 100}),                          // G5
+        at(455, {0x99, 42, 70}),                                                    // hi-hat
+    };
+    EXPECT_EQ(recording.ShortMessages(), expected);
     EXPECT_TRUE(boxes.messages().empty());
     EXPECT_FALSE(fs::exists("error.txt"));
 }

@@ -1,0 +1,42 @@
+// The stages' music: the data set's tunes as Standard MIDI Files below "bgm/",
+// named by the stages' headers and played by the game scene, looping on their
+// last beat.
+#include <string>
+
+#include "data/art/tunes.h"
+#include "data/groups/groups.h"
+#include "data/write/sound_files.h"
+
+namespace zkdata {
+
+namespace {
+
+constexpr char kStageMusicLoader[] =
+    "the game scene's stage loading, from the music path in a stage's header: the music "
+    "player (a MIDI segment, or the sequencer with \"NODMIDI\"), looping while the stage plays";
+
+struct Piece {
+    const char* path;
+    Tune (*tune)();
+    const char* what;
+};
+
+constexpr Piece kPieces[] = {
+    {"bgm/stage/shrine_path.mid", ShrinePathTune,
+     "the shrine path: flute, finger bass and a soft beat in C, 8 bars at 132 beats a minute "
+     "(about 14.5 s)"},
+};
+
+}  // namespace
+
+void BuildMusic(DataSet& set) {
+    for (const Piece& p : kPieces) {
+        set.Add(p.path, kStageMusicLoader,
+                std::string(p.what) +
+                    "; format 1 at 480 ticks a beat: a tempo track, then one track a part, each "
+                    "ending on the tune's last beat so the piece loops without a gap",
+                EncodeMidi(p.tune()));
+    }
+}
+
+}  // namespace zkdata
