@@ -13,6 +13,7 @@ std::span<const AssetGroup> AssetGroups() {
         {"enemies", BuildEnemies},               // the crow, pumpkin, fish, flower bee and ghosts
         {"stage_objects", BuildStageObjects},    // the game scene's object templates
         {"music", BuildMusic},                   // the stages' music, as MIDI files
+        {"player", BuildPlayer},                 // the shrine maiden: pictures, animations, sounds
         // Later groups go here, one source file each in data/groups/:
         //  - title: the title scene's pictures, sounds, menus and background stages;
         //  - player, milda, effects, objects, enemies, status: the world's sprites,

@@ -24,5 +24,6 @@ void BuildBlocksDevices(DataSet& set);  // groups/blocks_devices.cpp
 void BuildEnemies(DataSet& set);        // groups/enemies.cpp
 void BuildStageObjects(DataSet& set);   // groups/stage_objects.cpp
 void BuildMusic(DataSet& set);          // groups/music.cpp
+void BuildPlayer(DataSet& set);         // groups/player.cpp
 
 }  // namespace zkdata
