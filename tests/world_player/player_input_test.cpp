@@ -7,7 +7,7 @@ using player_test::PlayerTest;
 
 namespace {
 
-class InputTest : public PlayerTest {
+class PlayerInput : public PlayerTest {
 protected:
     // Frames stored so far, as {held, pressed, released}.
     static std::vector<std::array<uint8_t, 3>> Recorded() {
@@ -27,7 +27,7 @@ protected:
     }
 };
 
-TEST_F(InputTest, APauseIsNotRecordedAsAFrameThatRan) {
+TEST_F(PlayerInput, APauseIsNotRecordedAsAFrameThatRan) {
     Player& p = MakePlayer();
     StartRecording(16);
     // Each frame: the bytes, then whether the game is paused after it and
@@ -58,7 +58,7 @@ TEST_F(InputTest, APauseIsNotRecordedAsAFrameThatRan) {
     EXPECT_EQ(p.speedX, 0.1 + 0.1);
 }
 
-TEST_F(InputTest, RecordingStopsAtItsCapacityAndAtTheGoal) {
+TEST_F(PlayerInput, RecordingStopsAtItsCapacityAndAtTheGoal) {
     Player& p = MakePlayer();
     StartRecording(3);
     for (int i = 0; i < 5; ++i) p.KeyInput(uint8_t(i), 0, 0);
@@ -78,7 +78,7 @@ TEST_F(InputTest, RecordingStopsAtItsCapacityAndAtTheGoal) {
     EXPECT_EQ(g_recordFrames, 1u);
 }
 
-TEST_F(InputTest, ThePauseKeyWorksOnlyWhereItMay) {
+TEST_F(PlayerInput, ThePauseKeyWorksOnlyWhereItMay) {
     Player& p = MakePlayer();
     for (uint8_t s : {uint8_t(PLAYER_DEAD), uint8_t(PLAYER_PIYO), uint8_t(PLAYER_COMPLETE),
                       uint8_t(PLAYER_PISU), uint8_t(PLAYER_HPISU), uint8_t(PLAYER_ENTER),
@@ -99,7 +99,7 @@ TEST_F(InputTest, ThePauseKeyWorksOnlyWhereItMay) {
     EXPECT_EQ(g_pause, 1);
 }
 
-TEST_F(InputTest, PlaybackTakesTheRecordsBytesAndNeverPauses) {
+TEST_F(PlayerInput, PlaybackTakesTheRecordsBytesAndNeverPauses) {
     Player& p = MakePlayer();
     g_playbackMode = 1;
     g_playbackBuffer = {0x08, 0x88, 0x00, 0, 0x88, 0x80, 0x00, 0};
@@ -118,7 +118,7 @@ TEST_F(InputTest, PlaybackTakesTheRecordsBytesAndNeverPauses) {
     EXPECT_EQ(g_playbackPos, 2u);
 }
 
-TEST_F(InputTest, ALongRecordForcesHerPositionWhereItDiffers) {
+TEST_F(PlayerInput, ALongRecordForcesHerPositionWhereItDiffers) {
     Player& p = MakePlayer(100.75, 60.5);
     auto frame = [](int32_t fx, int32_t fy) {
         std::vector<uint8_t> f(16, 0);
