@@ -5,6 +5,7 @@
 
 #include "editor/model/editor_state.h"
 #include "editor/model/enemy_number_table.h"
+#include "editor/model/move_pat_session.h"
 #include "editor/model/selection.h"
 #include "world/objects/object_types.h"
 
@@ -42,6 +43,7 @@ void EditMap::FreeAll() {
     // and the enemy table; both forget them.
     g_selection.Clear();
     g_enemyNumberTable.Reset();
+    g_movePat.Forget(nullptr);
     if (Hooks().mapCleared) Hooks().mapCleared();
     for (auto& cell : cells_) cell.reset();
     outside_.clear();
@@ -175,6 +177,7 @@ void EditMap::DeleteObject(EditObject* object) {
     if (!Owns(object)) return;
     g_selection.RemoveAll(object);
     g_enemyNumberTable.Remove(object);
+    g_movePat.Forget(object);
     if (Hooks().objectDeleted) Hooks().objectDeleted(object);
     TakeOut(object).reset();
 }
