@@ -49,8 +49,8 @@ protected:
     }
 
     // Runs the entry to its end; the frames it took.
-    int EnterAndStand() {
-        world.Start(0, 0);
+    int EnterAndStand(int32_t left = 0, int32_t top = 0) {
+        world.Start(left, top);
         for (int i = 1; i <= 200; ++i) {
             world.Frame({});
             if (world.player.state == PLAYER_STAND) return i;

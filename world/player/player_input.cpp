@@ -257,6 +257,8 @@ void Player::EnterState(uint8_t from) {
             y = 50;
             speedX = 3.0;
             speedY = 0.2;
+            // Every entry starts as the first: no motion left from a miss.
+            vx = vy = 0.0;
             maxY = kNoFloor;
             scriptStep = 0;
             piyoCounter = 0;
@@ -374,6 +376,7 @@ void Player::StartWalkIn() {
     x = 140;
     y = 100;
     speedX = speedY = 0.0;
+    vx = vy = 0.0;
 }
 
 void Player::LookDown() {
