@@ -13,21 +13,7 @@
 
 namespace {
 
-class CommandDialogs : public DialogTest {
-protected:
-    void SetUp() override {
-        DialogTest::SetUp();
-        ini = (std::filesystem::temp_directory_path() /
-               ("undo_" + std::to_string(::getpid()) + ".ini"))
-                  .string();
-        std::filesystem::remove(ini);
-    }
-    void TearDown() override {
-        std::filesystem::remove(ini);
-        DialogTest::TearDown();
-    }
-    std::string ini;
-};
+using CommandDialogs = DialogTest;
 
 TEST_F(CommandDialogs, UndoTimesAreAtMost256) {
     {

@@ -3,7 +3,10 @@
 // to work a modal dialog.
 #pragma once
 
+#include <unistd.h>
+
 #include <deque>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -32,6 +35,11 @@ class DialogTest : public ModelTest {
 protected:
     void SetUp() override {
         ModelTest::SetUp();
+        ini = (std::filesystem::temp_directory_path() /
+               ("tessaro_" + std::to_string(::getpid()) + "_" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".ini"))
+                  .string();
+        std::filesystem::remove(ini);
         Hooks().showMessage = [this](std::string_view t) { boxes.push_back({std::string(t), ""}); };
         previousMessages_ = tessaro::SetMessageSink([this](const tessaro::MessageRequest& r) {
             boxes.push_back({r.text.toStdString(), r.caption.toStdString()});
@@ -53,6 +61,7 @@ protected:
         });
     }
     void TearDown() override {
+        std::filesystem::remove(ini);
         tessaro::SetMessageSink(previousMessages_);
         tessaro::SetFileSink(previousFiles_);
         ModelTest::TearDown();
@@ -92,6 +101,7 @@ protected:
     std::deque<tessaro::Answer> answers;
     std::deque<QString> files;  // what the file dialogs return, in turn
     std::vector<tessaro::FileRequest> fileRequests;
+    std::string ini;  // a profile of the test's own, missing at first
 
 private:
     tessaro::MessageSink previousMessages_;

@@ -15,22 +15,7 @@
 
 namespace {
 
-class ToolWindows : public DialogTest {
-protected:
-    void SetUp() override {
-        DialogTest::SetUp();
-        ini = (std::filesystem::temp_directory_path() /
-               ("tessaro_" + std::to_string(::getpid()) + "_" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".ini"))
-                  .string();
-        std::filesystem::remove(ini);
-    }
-    void TearDown() override {
-        std::filesystem::remove(ini);
-        DialogTest::TearDown();
-    }
-    std::string ini;
-};
+using ToolWindows = DialogTest;
 
 TEST_F(ToolWindows, PlacesAndVisibilityComeFromTheProfile) {
     CObjToolWnd palette;
