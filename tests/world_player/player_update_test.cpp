@@ -235,3 +235,71 @@ TEST_F(PlayerTest, FallingOntoABarWithTheGrabArmedSheHangsStill) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PlayerTest, AfterimagesKeepWorldPositionsImagesAndFramesAndDrain) {
+    Player& p = MakePlayer(100.0, 50.0);
+    p.AllocAfterImage(2, 3);
+    ASSERT_EQ(p.afterRing.size(), 6u);
+    const SurfacePtr first = platform::Surface::Create(4, 4);
+    p.surface = first;
+    g_stageMap.scrollX = 40;
+    g_stageMap.scrollY = 8;
+    p.StartAfterImage();
+    EXPECT_TRUE(p.effects & SP_EFFECT_AFTERIMAGE);
+    for (size_t k = 0; k < 6; ++k) {
+        EXPECT_EQ(p.afterRing[k], (IntPoint{140, 58}));
+        EXPECT_EQ(p.afterSurfaces[k], first);
+        EXPECT_EQ(p.afterRects[k], p.srcRect);
+    }
+    // Each record takes the slot at the index: her world position, image
+    // and frame of that moment.
+    const SurfacePtr second = platform::Surface::Create(4, 4);
+    p.surface = second;
+    p.x = 110;
+    p.RecordAfterImage();
+    EXPECT_EQ(p.afterRing[0], (IntPoint{150, 58}));
+    EXPECT_EQ(p.afterSurfaces[0], second);
+    EXPECT_EQ(p.afterIndex, 1);
+    // Stopped, the ring drains: the trail is off once every slot is drained.
+    p.StopAfterImage();
+    for (int k = 0; k < 5; ++k) {
+        p.RecordAfterImage();
+        EXPECT_TRUE(p.effects & SP_EFFECT_AFTERIMAGE) << k;
+    }
+    p.RecordAfterImage();
+    EXPECT_FALSE(p.effects & SP_EFFECT_AFTERIMAGE);
+    g_stageMap.scrollX = g_stageMap.scrollY = 0;
+}
+
+TEST_F(PlayerTest, WithTheMildaHeldAndTheButtonDownSheSticksItIntoAWall) {
+    Player& p = MakePlayer(100.0, 100.0);
+    AniInit held = player_test::MakeAni(
+        true, 4, ANI_LOOP,
+        {{{10, 12, 22, 48}, HIT_SENSE_AIR}, {{2, 14, 30, 30}, HIT_SENSE_WALL_PUT}});
+    p.SetAni(&held);
+    p.milda.SetMode(MILDA_HELD);
+    p.airborne = 1;
+    p.speedX = 1.5;
+    AddBlock(129, 90, HIT_SOLID, 32, 64);
+    // The button released: she only meets the wall.
+    p.held = 0;
+    p.HitObjects();
+    EXPECT_EQ(p.milda.mode, MILDA_HELD);
+    // Held: the milda sticks in the wall's left face, she hangs from it.
+    p.SetAni(&held);
+    p.posX = 100.0;
+    p.x = 100;
+    p.held = KEY_A;
+    p.HitObjects();
+    EXPECT_EQ(p.milda.mode, MILDA_SIDEPUT);
+    EXPECT_EQ(p.state, PLAYER_HANG);
+    EXPECT_EQ(p.milda.posY, 100.0 + 45.0);
+    EXPECT_EQ(p.milda.posX, 129.0 - p.milda.frameWidth);
+    EXPECT_EQ(p.posY, p.milda.posY - 10.0);
+    EXPECT_EQ(p.speedX, 0.0);
+    EXPECT_EQ(p.milda.ownerHanging, 1);
+}
+
+}  // namespace

@@ -7,6 +7,7 @@
 #include "world/effects/effect_proto.h"
 #include "world/effects/shared_sounds.h"
 #include "world/play_globals.h"
+#include "world/stage/appear_table.h"
 #include "world/stage/stage_map.h"
 
 namespace replay {
@@ -22,6 +23,7 @@ Script& Script::Hold(uint8_t bits, int frames) {
 int ReplayWorld::Load() {
     g_spriteList.Init();
     g_stageMap.Init();
+    g_appearTable.Init(&g_stageMap);
     history_.clear();
     int ok = LoadEffects();
     if (!LoadSharedSounds()) ok = 0;
@@ -70,6 +72,7 @@ std::string ReplayWorld::Frame(const Keys& keys) {
     if (!g_pause) {
         ++g_frameCount;
         g_spriteList.MoveAll();
+        g_appearTable.Step(g_spriteList);
         g_stageMap.Update(g_spriteList);
     }
     FrameState s;
