@@ -177,3 +177,18 @@ TEST_F(Replay, OverAPitTheEntryNeverLandsAndSheFallsOut) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Replay, LoadingHerAgainListsHerMildaOnce) {
+    ASSERT_EQ(player().Load(0), 1);
+    int listed = 0, active = 0;
+    for (int32_t i = 0; i < g_spriteList.count; ++i)
+        listed += g_spriteList.items[i] == &player().milda;
+    for (int32_t i = 0; i < g_stageMap.activeCount; ++i)
+        active += g_stageMap.active[i] == &player().milda;
+    EXPECT_EQ(listed, 1);
+    EXPECT_EQ(active, 1);
+}
+
+}  // namespace

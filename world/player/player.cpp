@@ -82,10 +82,12 @@ int Player::Load(int32_t playerId) {
     // 3. - 5. The milda, its balloon and the summon circles.
     milda.Init(0, 0, kMildaZOrder, kMildaFlags | (LowVideoMemory ? uint32_t(SP_SYSMEM) : 0u));
     milda.Load(this);
-    g_spriteList.Add(&milda);
+    // Listed once, also when she is loaded again.
+    if (!milda.inList) g_spriteList.Add(&milda);
+    g_stageMap.RemoveActive(&milda);
     g_stageMap.AddActive(&milda);
     balloon.Create(kBalloonZOrder, &milda);
-    g_spriteList.Add(&balloon);
+    if (!balloon.inList) g_spriteList.Add(&balloon);
     for (CircleEffect& circle : summonCircles)
         circle.Create(kCircleZOrder, kWhite, 0.0, 1.0, 0.0, 50.0);
     // 6.
