@@ -213,3 +213,34 @@ TEST_F(Foot, PushedByTheViewSheCrouchesAndGetsUp) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Foot, AWalkBrakesOnATurnFromOneUpAndTurnsBelowIt) {
+    struct Row {
+        double speed;
+        uint8_t held;
+        uint8_t state;
+    };
+    // Walking right (facing right) and pressing left: at 1.0 and below the
+    // walk turns first (and so never brakes); above it she brakes.
+    const Row rows[] = {
+        {0.99, KEY_LEFT, PLAYER_WALK},
+        {1.0, KEY_LEFT, PLAYER_WALK},
+        {1.01, KEY_LEFT, PLAYER_BRAKE},
+        // With both held the walk turns left and then brakes at exactly 1.0.
+        {1.0, KEY_LEFT | KEY_RIGHT, PLAYER_BRAKE},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.speed);
+        g_spriteList.Init();
+        Player& p = MakePlayer();
+        p.SetState(PLAYER_WALK);
+        p.SetAni(p.AniOf(PANI_WALK, true));
+        p.speedX = r.speed;
+        p.KeyInput(r.held, r.held, 0);
+        EXPECT_EQ(p.state, r.state);
+    }
+}
+
+}  // namespace
