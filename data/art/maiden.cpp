@@ -111,11 +111,15 @@ void PaintMaiden(Bitmap& frame, const MaidenPose& pose) {
     const Point tailEnd = At(nape, 8 + pose.hairSwing, 13);
     Stroke(tail, {nape, {(nape.x + tailEnd.x) / 2 - 1, (nape.y + tailEnd.y) / 2}, tailEnd}, 3.4);
     parts.Paint(tail, hair[1]);
-    if (pose.tool == MaidenPose::Tool::Back) PaintTool(parts, backHand, pose.toolAngle);
-    parts.Paint(Sleeve(parts, backShoulder, backHand), cloth[3]);
-    Mask backHandMask = parts.New();
-    backHandMask.AddEllipse(backHand.x, backHand.y + 0.5, 1.4, 1.4);
-    parts.Paint(backHandMask, skin[2]);
+    // Arms go behind the head: raised ones reach out above it.
+    auto backArm = [&] {
+        if (pose.tool == MaidenPose::Tool::Back) PaintTool(parts, backHand, pose.toolAngle);
+        parts.Paint(Sleeve(parts, backShoulder, backHand), cloth[3]);
+        Mask backHandMask = parts.New();
+        backHandMask.AddEllipse(backHand.x, backHand.y + 0.5, 1.4, 1.4);
+        parts.Paint(backHandMask, skin[2]);
+    };
+    backArm();
     parts.Shade(Leg(parts, hip, backFoot), red, int(hip.y), int(ground), 0.35, 0.1);
 
     // The kosode and the front of the hakama.
@@ -157,17 +161,20 @@ void PaintMaiden(Bitmap& frame, const MaidenPose& pose) {
         Stroke(staff, {{pose.x - 13, ground - 8}, {pose.x + 14, ground - 8}}, 2.2);
         parts.Paint(staff, p.ramp("wood")[4]);
     }
-    parts.Paint(Sleeve(parts, frontShoulder, frontHand), cloth[6]);
-    Mask hand = parts.New();
-    hand.AddEllipse(frontHand.x, frontHand.y + 0.5, 1.5, 1.5);
-    parts.Paint(hand, skin[4]);
-    if (pose.peace) {
-        Mask fingers = parts.New();
-        Stroke(fingers, {frontHand, {frontHand.x - 0.5, frontHand.y - 3.5}}, 0.9);
-        Stroke(fingers, {frontHand, {frontHand.x + 1.5, frontHand.y - 3.2}}, 0.9);
-        parts.Paint(fingers, skin[4]);
-    }
-    if (pose.tool == MaidenPose::Tool::Front) PaintTool(parts, frontHand, pose.toolAngle);
+    auto frontArm = [&] {
+        parts.Paint(Sleeve(parts, frontShoulder, frontHand), cloth[6]);
+        Mask hand = parts.New();
+        hand.AddEllipse(frontHand.x, frontHand.y + 0.5, 1.5, 1.5);
+        parts.Paint(hand, skin[4]);
+        if (pose.peace) {
+            Mask fingers = parts.New();
+            Stroke(fingers, {frontHand, {frontHand.x - 0.5, frontHand.y - 3.5}}, 0.9);
+            Stroke(fingers, {frontHand, {frontHand.x + 1.5, frontHand.y - 3.2}}, 0.9);
+            parts.Paint(fingers, skin[4]);
+        }
+        if (pose.tool == MaidenPose::Tool::Front) PaintTool(parts, frontHand, pose.toolAngle);
+    };
+    frontArm();
 
     // The head: face, hair over the back and top, bangs, the bow.
     Mask face = parts.New();

@@ -43,8 +43,9 @@ MaidenPose Airborne(int n, bool armsUp) {
     p.backFoot = rising ? -1 : -3;
     p.frontLift = rising ? 7 : 2;
     p.backLift = rising ? 4 : 1;
-    p.frontArm = armsUp ? 170 : rising ? 150 : 110;
-    p.backArm = armsUp ? 160 : rising ? -60 : -100;
+    p.frontArm = armsUp ? 165 : rising ? 150 : 110;
+    p.backArm = armsUp ? -165 : rising ? -60 : -100;
+    if (armsUp) p.frontReach = p.backReach = 1.5;
     p.hairSwing = rising ? -10 : 40;
     return p;
 }
@@ -88,8 +89,9 @@ MaidenPose Fling(int n, double from, double to, bool air, double crouch) {
 MaidenPose Hang(int n, bool bothArms) {
     MaidenPose p;
     p.rise = 3;
-    p.frontArm = 178;
-    p.backArm = bothArms ? 172 : -20;
+    p.frontReach = p.backReach = 1.6;
+    p.frontArm = 168;
+    p.backArm = bothArms ? -168 : -20;
     p.frontFoot = 1 + (n % 2);
     p.backFoot = -2 + (n % 2);
     p.frontLift = 1;
