@@ -9,6 +9,7 @@
 #include "editor/tools/drop_window.h"
 #include "editor/tools/move_pat_tool_wnd.h"
 #include "editor/tools/obj_tool_wnd.h"
+#include "editor/tools/preview_wnd.h"
 #include "platform/base/profile.h"
 #include "tests/editor_dialogs/dialog_fixture.h"
 #include "world/objects/object_types.h"
@@ -142,6 +143,59 @@ TEST_F(ToolWindows, DroppedFilesGoToTheConverters) {
     EXPECT_EQ(boxes, (std::vector<Box>{Plain("このファイルには対応していません。"),
                                        Plain("このファイルはmvfファイルではありません。")}));
     EXPECT_TRUE(stageSet.acceptDrops());
+}
+
+TEST_F(ToolWindows, PreviewFigureIsDraggedInsideTheWindow) {
+    CPreviewWnd preview;
+    preview.SetFigureSize({33, 66});
+    auto move = [&](QPoint p, Qt::MouseButtons held) {
+        QMouseEvent e(QEvent::MouseMove, QPointF(p), QPointF(p), Qt::NoButton, held, {});
+        QApplication::sendEvent(&preview, &e);
+    };
+    QTest::mousePress(&preview, Qt::LeftButton, {}, QPoint(100, 100));  // not on the figure
+    EXPECT_FALSE(preview.Dragging());
+    QTest::mousePress(&preview, Qt::LeftButton, {}, QPoint(10, 20));
+    ASSERT_TRUE(preview.Dragging());
+    move({110, 70}, Qt::LeftButton);
+    EXPECT_EQ(preview.Figure(), QPoint(100, 50));
+    // No further than 33 pixels from the right edge, 66 from the bottom.
+    move({400, 400}, Qt::LeftButton);
+    EXPECT_EQ(preview.Figure(), QPoint(320 - 33, 240 - 66));
+    QTest::mouseRelease(&preview, Qt::LeftButton, {}, QPoint(-50, 30));
+    EXPECT_EQ(preview.Figure(), QPoint(0, 10));
+    EXPECT_FALSE(preview.Dragging());
+}
+
+TEST_F(ToolWindows, PreviewShowsTheStageUnderTheFrameAndStartsOverWhenShown) {
+    CPreviewWnd preview;
+    EditPoint frame{40, 16};
+    int resets = 0;
+    preview.SetFrameSource([&] { return frame; });
+    preview.SetFrameReset([&] {
+        frame = {0, 0};
+        ++resets;
+    });
+    std::optional<PreviewFrame> drawn;
+    preview.SetRenderer([&](const PreviewFrame& f) {
+        drawn = f;
+        return QImage(320, 240, QImage::Format_RGB32);
+    });
+    g_editMap.scrollX = 800;
+    g_editMap.scrollY = 240;
+    preview.Render();
+    ASSERT_TRUE(drawn);
+    EXPECT_EQ(drawn->stage, (EditPoint{840, 256}));
+    EXPECT_EQ(preview.windowTitle(), "ステージプレビュー (840,256)");
+    QTest::mousePress(&preview, Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseRelease(&preview, Qt::LeftButton, {}, QPoint(25, 45));
+    EXPECT_EQ(preview.Figure(), QPoint(20, 40));
+    preview.show();
+    EXPECT_EQ(preview.Figure(), QPoint(0, 0));
+    EXPECT_EQ(resets, 1);
+    preview.Render();
+    EXPECT_EQ(drawn->stage, (EditPoint{800, 240}));
+    preview.hide();
+    EXPECT_EQ(resets, 2);
 }
 
 }  // namespace
