@@ -14,6 +14,7 @@ std::span<const AssetGroup> AssetGroups() {
         {"stage_objects", BuildStageObjects},    // the game scene's object templates
         {"music", BuildMusic},                   // the stages' music, as MIDI files
         {"player", BuildPlayer},                 // the shrine maiden: pictures, animations, sounds
+        {"editor", BuildEditor},  // the stage editor's pictures, template stages and help page
         // Later groups go here, one source file each in data/groups/:
         //  - title: the title scene's pictures, sounds, menus and background stages;
         //  - player, milda, effects, objects, enemies, status: the world's sprites,

@@ -25,5 +25,6 @@ void BuildEnemies(DataSet& set);        // groups/enemies.cpp
 void BuildStageObjects(DataSet& set);   // groups/stage_objects.cpp
 void BuildMusic(DataSet& set);          // groups/music.cpp
 void BuildPlayer(DataSet& set);         // groups/player.cpp
+void BuildEditor(DataSet& set);         // groups/editor.cpp
 
 }  // namespace zkdata

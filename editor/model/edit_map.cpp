@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "editor/model/edit_scene.h"
 #include "editor/model/editor_state.h"
 #include "editor/model/enemy_number_table.h"
 #include "editor/model/move_pat_session.h"
@@ -44,6 +45,8 @@ void EditMap::FreeAll() {
     g_selection.Clear();
     g_enemyNumberTable.Reset();
     g_movePat.Forget(nullptr);
+    g_mainScene.ClearDrawList();
+    g_previewScene.ClearDrawList();
     if (Hooks().mapCleared) Hooks().mapCleared();
     for (auto& cell : cells_) cell.reset();
     outside_.clear();
@@ -153,9 +156,10 @@ bool EditMap::Place(int64_t px, int64_t py, EditObject* object, bool snap) {
     object->cellY = static_cast<int32_t>(y);
     object->offsetX = static_cast<int32_t>(offX);
     object->offsetY = static_cast<int32_t>(offY - 8 * steps);
-    // The object keeps the pixel row of the cell first chosen.
+    // The view row of the cell found; the next drawing recomputes both
+    // from the cell and the offsets.
     object->viewX = ToI32(cx * 8 - scrollX + offX);
-    object->viewY = ToI32(cy * 8 - scrollY + offY);
+    object->viewY = ToI32(y * 8 - scrollY + offY);
     return true;
 }
 
@@ -178,6 +182,8 @@ void EditMap::DeleteObject(EditObject* object) {
     g_selection.RemoveAll(object);
     g_enemyNumberTable.Remove(object);
     g_movePat.Forget(object);
+    g_mainScene.Remove(object);
+    g_previewScene.Remove(object);
     if (Hooks().objectDeleted) Hooks().objectDeleted(object);
     TakeOut(object).reset();
 }

@@ -214,12 +214,7 @@ EditObject* PlaceNewEditObject(int32_t kind, int slot, int32_t x, int32_t y, boo
     if (!made) return nullptr;
     EditObject* o = g_editMap.Adopt(std::move(made));
     if (slot >= 0) g_selection.SetAt(slot, o);
-    if (place && g_editMap.PutObject(x, y, o, true)) {
-        // The restart point lies up and left of the stage position, as a
-        // dropped object gets it.
-        o->retryX = std::max(0, o->StageX() - 120);
-        o->retryY = std::max(0, o->StageY() - 105);
-    }
+    if (place) g_editMap.PutObject(x, y, o, true);
     return o;
 }
 

@@ -23,8 +23,8 @@ std::unique_ptr<EditObject> CloneEditObject(const EditObject& source);
 
 // A new object of `kind` at view position (x, y), owned by the grid: stored
 // in selection slot `slot` when that is 0 or more, and put into the grid
-// snapped to its cell when `place` is set (its retry point then follows its
-// stage position).  Null for a kind outside the table.  An object that found no free cell stays outside the grid
+// snapped to its cell when `place` is set.  Null for a kind outside the
+// table.  An object that found no free cell stays outside the grid
 // (EditMap::InGrid tells) for the caller to delete.
 EditObject* PlaceNewEditObject(int32_t kind, int slot, int32_t x, int32_t y, bool place);
 

@@ -1,5 +1,8 @@
 #include "editor/model/stage_model.h"
 
+#include <algorithm>
+#include <climits>
+
 #include "editor/model/edit_map.h"
 #include "editor/model/edit_object_factory.h"
 #include "editor/model/enemy_number_table.h"
@@ -23,7 +26,9 @@ int32_t DrawableZ(int32_t z) {
 }  // namespace
 
 bool LoadStageHeader(const formats::StageHeader& h) {
-    if (!g_editMap.Resize(h.mapWidth, h.mapHeight)) return false;
+    // A size the grid refuses is told (by Resize) and the rest is taken all
+    // the same.
+    const bool resized = g_editMap.Resize(h.mapWidth, h.mapHeight);
     g_editMap.stageWidth = h.stageWidth;
     g_editMap.startX = h.startX;
     g_editMap.startY = h.startY;
@@ -31,21 +36,30 @@ bool LoadStageHeader(const formats::StageHeader& h) {
     g_editMap.autoSpeedX = h.autoSpeedX;
     g_editMap.autoScrollY = h.autoScrollY;
     g_editMap.autoSpeedY = h.autoSpeedY;
-    return true;
+    return resized;
 }
 
-void LoadStageObjects(std::span<const formats::StageObject> objects, int32_t dx, int32_t dy) {
+void LoadStageObjects(std::span<const formats::StageObject> objects, int32_t dx, int32_t dy,
+                      const RefusedRecord& refused) {
     for (const formats::StageObject& entry : objects) {
         const formats::ObjectRecord& r = entry.record;
-        if (IsInnerCornerType(r.type) || !object_type::CreatesObject(r.type)) continue;
-        auto made = NewEditObject(r.kind, r.type, 0, 0);
-        if (!made) continue;
+        if (IsInnerCornerType(r.type)) continue;
+        const bool badNumber = r.numbered && (r.enemyNumber < 0 || r.enemyNumber >= 1024);
+        auto made = object_type::CreatesObject(r.type) && !badNumber
+                        ? NewEditObject(r.kind, r.type, 0, 0)
+                        : nullptr;
+        if (!made) {
+            if (refused) refused(r);
+            continue;
+        }
         made->LoadRecord(r, entry.movePath);
         made->z = DrawableZ(made->z);
         g_selection.Clear();
         EditObject* o = g_editMap.Adopt(std::move(made));
-        int32_t cx = static_cast<int32_t>(int64_t{r.cellX} + dx);
-        int32_t cy = static_cast<int32_t>(int64_t{r.cellY} + dy);
+        int32_t cx =
+            static_cast<int32_t>(std::clamp<int64_t>(int64_t{r.cellX} + dx, INT32_MIN, INT32_MAX));
+        int32_t cy =
+            static_cast<int32_t>(std::clamp<int64_t>(int64_t{r.cellY} + dy, INT32_MIN, INT32_MAX));
         if (!g_editMap.SetObject(cx, cy, o, r.offsetX, r.offsetY)) {
             g_editMap.DeleteObject(o);
             continue;

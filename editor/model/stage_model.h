@@ -4,21 +4,27 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <vector>
 
 #include "formats/stage_file.h"
 
-// Resizes the grid to the header's map size (refused: false, nothing
-// changed), then takes the stage width, the start and the auto-scroll.
+// Resizes the grid to the header's map size (refused: false, the grid
+// keeps its size), then takes the stage width, the start and the
+// auto-scroll either way.
 bool LoadStageHeader(const formats::StageHeader& header);
 
 // Puts every record into the grid at its cell moved by (dx, dy), through the
-// factory by its kind: inner-corner pieces, types outside 0 to 151 and kinds
-// outside the table are passed over; a Z outside 0 to 65536 is brought to 0
-// or 255.  A numbered object enters the enemy table at its number.  The
-// selection is emptied.
-void LoadStageObjects(std::span<const formats::StageObject> objects, int32_t dx, int32_t dy);
+// factory by its kind (a cell outside the grid is brought to its edge, as
+// placing does): inner-corner pieces are passed over; records of types
+// outside 0 to 151, of kinds outside the table and numbered ones with a
+// number outside 0 to 1023 are refused (told to `refused`); a Z outside 0
+// to 65536 is brought to 0 or 255.  A numbered object enters the enemy table
+// at its number.  The selection is emptied.
+using RefusedRecord = std::function<void(const formats::ObjectRecord& record)>;
+void LoadStageObjects(std::span<const formats::StageObject> objects, int32_t dx, int32_t dy,
+                      const RefusedRecord& refused = {});
 
 // The header values of the grid (map size, stage width, start, auto-scroll).
 formats::StageHeader MakeStageHeader();

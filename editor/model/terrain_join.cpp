@@ -4,6 +4,7 @@
 #include <array>
 #include <limits>
 #include <memory>
+#include <utility>
 
 #include "editor/model/edit_images.h"
 #include "editor/model/edit_map.h"
@@ -204,13 +205,27 @@ void JoinAllTerrain() {
     });
 }
 
+void JoinAround(std::span<EditObject* const> objects) {
+    auto join = [](EditObject* o) {
+        if (auto* piece = dynamic_cast<EditJoinObject*>(o)) piece->AutoJoin();
+    };
+    for (EditObject* o : objects) {
+        if (!o || !dynamic_cast<EditJoinObject*>(o) || !g_editMap.InGrid(o)) continue;
+        join(o);
+        const int64_t wc = (int64_t{o->imageRect.Width()} + 7) / 8;
+        const int64_t hc = (int64_t{o->imageRect.Height()} + 7) / 8;
+        const int64_t x = o->cellX, y = o->cellY;
+        for (auto [nx, ny] : {std::pair{x, y - hc}, {x, y + hc}, {x - wc, y}, {x + wc, y}})
+            if (EditObject* n = SameKindAt(nx, ny, o->kind, o)) join(n);
+    }
+}
+
 bool IsValleyCornerType(int32_t type) {
     return (type >= OBJ_STONE_VALLEY_UL && type <= OBJ_STONE_VALLEY_DR) ||
            (type >= OBJ_GROUND_VALLEY_UL && type <= OBJ_GROUND_VALLEY_DR);
 }
 
 void AddValleyCorners() {
-    JoinAllTerrain();
     ForEachColumnMajor([](EditObject& o, int32_t x, int32_t y) {
         if (o.kind == OBJ_STONE_BLOCK || o.kind == OBJ_GROUND_BLOCK) AddCornersOf(o, x, y);
     });

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 
 class EditObject;
 class EditJoinObject;
@@ -25,12 +26,16 @@ void JoinTerrainPiece(EditJoinObject& object);
 // Every terrain piece of the grid joined, column by column.
 void JoinAllTerrain();
 
+// The pieces among `objects` and their neighbours of the same kind joined
+// again (after they were placed or moved, wherever they lie).
+void JoinAround(std::span<EditObject* const> objects);
+
 // Types of the inner-corner pieces: 14 to 17 and 125 to 128.
 bool IsValleyCornerType(int32_t type);
 
-// Before a stage is written: joins every terrain piece, then gives each
-// inner corner between stone or ground blocks a piece of its own (Z of the
-// block + 1), put down the block's column.
+// Before a stage is written: each inner corner between stone or ground
+// blocks gets a piece of its own (Z of the block + 1), put down the block's
+// column.  Pieces keep the types their last joining gave them.
 void AddValleyCorners();
 // After the stage is written: deletes every inner-corner piece.
 void RemoveValleyCorners();

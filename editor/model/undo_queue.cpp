@@ -23,8 +23,8 @@ UndoQueue::Copies UndoQueue::CopyOf(std::span<EditObject* const> objects) {
 }
 
 bool UndoQueue::SameAs(const EditObject& now, const EditObject& before) {
-    return now.StageX() == before.StageX() && now.StageY() == before.StageY() &&
-           now.z == before.z && now.movePath == before.movePath && now.param1 == before.param1 &&
+    return now.viewX == before.viewX && now.viewY == before.viewY && now.z == before.z &&
+           now.movePath == before.movePath && now.param1 == before.param1 &&
            now.param2 == before.param2;
 }
 
@@ -37,48 +37,44 @@ bool UndoQueue::Move(int& value, int delta, std::string_view name, bool wrap) {
     return true;
 }
 
-void UndoQueue::DropPending() {
-    pendingBefore_.clear();
-    pendingHasBefore_ = false;
-    pending_ = 0;
-}
-
 void UndoQueue::RecordBefore(std::span<EditObject* const> objects) {
     g_modified = 1;
-    // A step still open (begun and never closed) is dropped: closing it
-    // without an after list would record its objects as removed.
-    DropPending();
-    pendingHasBefore_ = !objects.empty();
-    if (pendingHasBefore_) pendingBefore_ = CopyOf(objects);
+    if (pending_) RecordAfter({}, false);
+    Step& s = steps_[quePoint_];
+    s.before = CopyOf(objects);
+    s.hasBefore = !objects.empty();
+    if (s.hasBefore) s.count = static_cast<int>(s.before.size());
     pending_ = 1;
 }
 
 void UndoQueue::RecordAfter(std::span<EditObject* const> objects, bool keepUnchanged) {
     g_modified = 1;
+    Step& s = steps_[quePoint_];
     if (objects.empty()) {
+        // Without an open step there is nothing to close: the slot may be a
+        // step that redo still needs.
         if (!pending_) return;
-        Close(false, {});
+        s.after.clear();
+        s.hasAfter = false;
+        Close();
         return;
     }
     // An edit that left its first object as it was adds no step.
-    if (!keepUnchanged && pending_ && pendingHasBefore_ && !pendingBefore_.empty() && objects[0] &&
-        SameAs(*objects[0], *pendingBefore_[0])) {
-        DropPending();
+    if (!keepUnchanged && pending_ && s.hasBefore && !s.before.empty() && objects[0] &&
+        SameAs(*objects[0], *s.before[0])) {
+        s = Step{};
+        pending_ = 0;
         return;
     }
     if (!pending_) RecordBefore({});
-    Close(true, CopyOf(objects));
+    s.after = CopyOf(objects);
+    s.hasAfter = true;
+    s.count = static_cast<int>(s.after.size());
+    Close();
 }
 
-void UndoQueue::Close(bool hasAfter, Copies after) {
-    Step& s = steps_[quePoint_];
-    s.hasBefore = pendingHasBefore_;
-    s.before = std::move(pendingBefore_);
-    s.hasAfter = hasAfter;
-    s.after = std::move(after);
-    // The length of the list recorded last.
-    s.count = static_cast<int>(hasAfter ? s.after.size() : s.before.size());
-    DropPending();
+void UndoQueue::Close() {
+    pending_ = 0;
     Move(quePoint_, 1, "QuePoint", true);
     Move(returnNum_, 1, "ReturnNum", false);
     replayNum_ = 0;
@@ -95,7 +91,7 @@ void UndoQueue::Exchange(const Step& step, bool undo) {
 
 int UndoQueue::Undo() {
     if (returnNum_ <= 0) return 0;
-    DropPending();
+    pending_ = 0;
     g_selection.Clear();
     Move(quePoint_, -1, "QuePoint", true);
     const Step& s = steps_[quePoint_];
@@ -110,7 +106,7 @@ int UndoQueue::Undo() {
 
 int UndoQueue::Redo() {
     if (replayNum_ <= 0) return 0;
-    DropPending();
+    pending_ = 0;
     g_selection.Clear();
     const Step& s = steps_[quePoint_];
     if (!s.before.empty() || !s.after.empty()) {
@@ -127,7 +123,7 @@ void UndoQueue::Clear() {
     for (Step& s : steps_) s = Step{};
     returnNum_ = replayNum_ = 0;
     quePoint_ = 0;
-    DropPending();
+    pending_ = 0;
 }
 
 int UndoQueue::Count(int slot) const {

@@ -18,11 +18,14 @@ public:
     // The size is kept to 1 .. 256.
     explicit UndoQueue(int size = kDefaultSize);
 
-    // The objects as they are before an edit (none: the edit adds objects).
+    // The objects as they are before an edit (none: the edit adds objects),
+    // kept in the slot of the next step.  A step still open is closed first
+    // (as one that removed its objects).
     void RecordBefore(std::span<EditObject* const> objects);
     // The objects as they are after the edit (none: it removed them); closes
     // the step.  Without `keepUnchanged` an edit whose first object kept its
-    // position, Z, movement file and parameters adds no step.
+    // view position, Z, movement file and parameters adds no step and frees
+    // the slot.
     void RecordAfter(std::span<EditObject* const> objects, bool keepUnchanged);
     // 1 when a step was taken back or done again.
     int Undo();
@@ -52,9 +55,8 @@ private:
     // Deletes the grid's objects at the cells of one list, then puts copies
     // of the other back at their stage positions.
     static void Exchange(const Step& step, bool undo);
-    // Stores the open step in the slot at QuePoint and moves on.
-    void Close(bool hasAfter, Copies after);
-    void DropPending();
+    // Closes the open step in the slot at QuePoint and moves on.
+    void Close();
     // Moves a counter by -1, 0 or +1 (anything else is reported and refused).
     bool Move(int& value, int delta, std::string_view name, bool wrap);
 
@@ -64,8 +66,4 @@ private:
     int replayNum_ = 0;
     int quePoint_ = 0;
     int pending_ = 0;
-    // The before list of the open step; it enters the ring when the step is
-    // closed, so an edit that changes nothing leaves the ring as it was.
-    bool pendingHasBefore_ = false;
-    Copies pendingBefore_;
 };

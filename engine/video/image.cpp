@@ -34,10 +34,15 @@ struct FileHeader {
 #pragma pack(pop)
 static_assert(sizeof(FileHeader) == 14);
 
+ImageLoadReport g_imageLoadReport = nullptr;
+
 // Refuses with the reader's own message (and the system's text of `error`).
 platform::DibPtr Refuse(int error, const std::string& message) {
     errno = error;
-    ErrorBoxLastError(message);
+    if (g_imageLoadReport)
+        g_imageLoadReport(message);
+    else
+        ErrorBoxLastError(message);
     return nullptr;
 }
 
@@ -83,6 +88,10 @@ platform::DibPtr LoadUncompressed(const std::vector<uint8_t>& file, const FileHe
 }
 
 }  // namespace
+
+void SetImageLoadReport(ImageLoadReport report) {
+    g_imageLoadReport = report;
+}
 
 int32_t RowPadding(int32_t width, int32_t bytesPerPixel) {
     const int64_t rowBytes = int64_t{width} * bytesPerPixel;

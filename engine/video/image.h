@@ -19,6 +19,11 @@
 platform::DibPtr LoadBmp(std::string_view name, int32_t* width, int32_t* height, uint8_t** pixels,
                          DibInfo* info, int32_t* bytesPerPixel, int32_t* rowPadding);
 
+// Where LoadBmp reports a refusal (errno holds the system's reason); null
+// gives back the game's ErrorBoxLastError.  The stage editor has its own log.
+using ImageLoadReport = void (*)(std::string_view text);
+void SetImageLoadReport(ImageLoadReport report);
+
 // LoadBmp with an information buffer of its own.
 platform::DibPtr LoadBmpImage(std::string_view name, int32_t* width, int32_t* height);
 

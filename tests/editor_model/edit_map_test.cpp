@@ -103,9 +103,11 @@ TEST_P(PutObjectTest, PlacesInTheFirstFreeCellOfTheColumn) {
     EXPECT_EQ(o->offsetY, c.offsetY);
     EXPECT_EQ(o->StageX(), c.stageX);
     EXPECT_EQ(o->StageY(), c.stageY);
-    // The view position is where the object is.
+    // The view position is the cell found plus the offset first computed
+    // (the next drawing makes it the stage position again).
+    const int32_t firstOffsetY = c.snap ? 0 : (c.viewY + c.scrollY) % 8;
     EXPECT_EQ(o->viewX, c.stageX - c.scrollX);
-    EXPECT_EQ(o->viewY, c.stageY - c.scrollY);
+    EXPECT_EQ(o->viewY, c.cellY * 8 - c.scrollY + firstOffsetY);
     EXPECT_TRUE(messages.texts().empty());
 }
 

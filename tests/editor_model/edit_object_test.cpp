@@ -510,15 +510,16 @@ TEST_F(EditObjectTest, PlaceNewEditObjectFillsTheSelectionSlot) {
     EXPECT_EQ(PlaceNewEditObject(1, 0, 0, 0, true), nullptr);
 }
 
-TEST_F(EditObjectTest, APlacedRetryPointRestartsNearItsStagePosition) {
-    // The new stage's view: scroll y 480.  A torii placed at view (500, 100)
-    // sits at stage pixel (496, 576) once snapped.
+TEST_F(EditObjectTest, APlacedRetryPointKeepsTheRestartOfItsViewPosition) {
+    // The new stage's view: scroll y 480.  Only a drop moves the restart
+    // point to the stage position; a new object has it from its view
+    // position, placed or not.
     EditObject* torii = PlaceNewEditObject(OBJ_SMALL_TORII, -1, 500, 100, true);
     EXPECT_EQ(torii->StageY(), 576);
-    EXPECT_EQ(torii->retryX, 376);
-    EXPECT_EQ(torii->retryY, 471);
-    // Left floating it keeps the view-based value until it is dropped.
+    EXPECT_EQ(torii->retryX, 380);
+    EXPECT_EQ(torii->retryY, 0);
     EditObject* floating = PlaceNewEditObject(OBJ_SMALL_TORII, -1, 500, 100, false);
+    EXPECT_EQ(floating->retryX, 380);
     EXPECT_EQ(floating->retryY, 0);
 }
 

@@ -9,9 +9,11 @@ protected:
         SmallGrid(40, 30);
     }
     // A coin (16 x 20) at stage pixel (x, y) with Z `z`.
+    // A coin put at (x, y) and drawn once (its view position follows its cell).
     EditObject* Coin(int32_t x, int32_t y, int32_t z) {
         EditObject* o = Put(OBJ_N_COIN, x, y);
         o->z = z;
+        g_editMap.UpdateViewPosition(*o);
         return o;
     }
     std::vector<EditObject*> Selected() const {

@@ -178,6 +178,10 @@ TEST_F(StageModelTest, AMapOfTooManyCellsIsRefusedByTheGrid) {
     EXPECT_EQ(g_editMap.GetWidth(), 1600);
     EXPECT_EQ(ObjectCount(), 1);
     EXPECT_EQ(messages.texts().size(), 1u);
+    // The rest of the header is taken all the same.
+    EXPECT_EQ(g_editMap.stageWidth, 38);
+    EXPECT_EQ(g_editMap.startX, 8);
+    EXPECT_EQ(g_editMap.autoScrollX, 1);
 }
 
 TEST_F(StageModelTest, EnemyNumbersComeFromTheRecords) {

@@ -424,14 +424,17 @@ TEST_F(ValleyCornerTest, FullColumnDropsThePiece) {
               std::vector<std::string>{"縦に置けるオブジェクトの限界を超えています"});
 }
 
-TEST_F(ValleyCornerTest, WritingJoinsPiecesNeverDrawn) {
+TEST_F(ValleyCornerTest, WritingLeavesPiecesAsTheirLastJoiningLeftThem) {
+    // Pieces that were never drawn were never joined: a file that is opened
+    // and saved again keeps its types.
     SmallGrid(8, 8);
     EditObject* a = Block(OBJ_STONE_BLOCK, 2, 4);
     EditObject* b = Block(OBJ_STONE_BLOCK, 4, 4);
     AddValleyCorners();
-    EXPECT_EQ(a->type, OBJ_STONE_L2);  // right neighbour only
-    EXPECT_EQ(b->type, OBJ_STONE_R2);
-    EXPECT_EQ(a->hitSideMask, 11);
+    EXPECT_EQ(a->type, OBJ_STONE_BLOCK);
+    EXPECT_EQ(b->type, OBJ_STONE_BLOCK);
+    EXPECT_EQ(a->hitSideMask, 15);
+    RemoveValleyCorners();
 }
 
 TEST_F(TerrainJoinTest, RefreshHitMasksOfAnImport) {

@@ -201,16 +201,18 @@ TEST_F(UndoTest, ANewEditAfterAnUndoEndsRedo) {
     EXPECT_EQ(Grid(), (std::vector<std::array<int32_t, 5>>{{0, 0, 0, 0, 0}}));
 }
 
-TEST_F(UndoTest, AnEditThatChangesNothingKeepsTheRedoStep) {
+TEST_F(UndoTest, AnEditThatChangesNothingFreesItsSlot) {
     UndoQueue q;
     EditObject* a = Place(q, OBJ_STONE_BLOCK, 0, 0);
     EditObject* b = Place(q, OBJ_STONE_BLOCK, 80, 80);
     Drag(q, {a}, 16, 0);  // a to cell (2, 0)
     q.Undo();             // a back at (0, 0)
-    Drag(q, {b}, 1, 1);   // dropped where it was
+    Drag(q, {b}, 1, 1);   // dropped where it was: the slot of the undone drag is freed
     EXPECT_EQ(q.ReplayNum(), 1);
-    EXPECT_EQ(q.Redo(), 1);
-    EXPECT_EQ(Grid(), (std::vector<std::array<int32_t, 5>>{{2, 0, 16, 0, 0}, {10, 10, 80, 80, 0}}));
+    EXPECT_EQ(q.Count(2), 0);
+    EXPECT_EQ(q.Redo(), 1);  // an empty step: nothing moves
+    EXPECT_EQ(Grid(), (std::vector<std::array<int32_t, 5>>{{0, 0, 0, 0, 0}, {10, 10, 80, 80, 0}}));
+    EXPECT_EQ(q.ReturnNum(), 3);
 }
 
 TEST_F(UndoTest, APasteAfterAnUndoIsRecorded) {
@@ -226,22 +228,22 @@ TEST_F(UndoTest, APasteAfterAnUndoIsRecorded) {
     EXPECT_EQ(ObjectCount(), 1);
 }
 
-TEST_F(UndoTest, AStepLeftOpenIsDroppedNotRecordedAsARemoval) {
+TEST_F(UndoTest, AStepLeftOpenIsClosedByTheNextEditAsARemoval) {
+    // The view never leaves a step open (a toggle click records nothing);
+    // the queue closes one that is, as a step without objects after it.
     UndoQueue q;
     EditObject* a = Place(q, OBJ_STONE_BLOCK, 0, 0);
     EditObject* b = Place(q, OBJ_STONE_BLOCK, 80, 0);
     EditObject* open[] = {a};
-    q.RecordBefore(open);  // a toggle click that never closes its step
+    q.RecordBefore(open);
+    EXPECT_TRUE(q.Pending());
     Drag(q, {b}, 8, 0);
-    EXPECT_EQ(q.ReturnNum(), 3);
-    q.Undo();
-    q.Undo();
-    q.Undo();
-    EXPECT_EQ(q.Undo(), 0);
-    EXPECT_EQ(ObjectCount(), 0);
-    q.Redo();
-    q.Redo();
+    EXPECT_EQ(q.ReturnNum(), 4);
+    EXPECT_EQ(q.Count(2), 1);
+    q.Undo();  // the drag
     EXPECT_EQ(Grid(), (std::vector<std::array<int32_t, 5>>{{0, 0, 0, 0, 0}, {10, 0, 80, 0, 0}}));
+    q.Undo();  // the closed step puts its object back once more
+    EXPECT_EQ(ObjectCount(), 3);
 }
 
 TEST_F(UndoTest, ObjectsMovingIntoEachOthersCellsComeBackOnceEach) {
