@@ -13,7 +13,8 @@ enum class ToolSlot : int {
 };
 inline constexpr int kToolSlotCount = 5;
 
-// Made by editor/tools when that library is built (the program calls it
-// once the main window and its view exist): binds the commands of the
-// dialogs and tool windows and hands the windows to the frame.
+// Defined in editor/tools/install_tools.cpp (the program calls it, when that
+// file is there, once the main window and its view exist): binds the
+// commands of the dialogs and tool windows and hands the windows to the
+// frame in the order of the slots.
 void InstallEditorTools(CMainFrame& frame);

@@ -68,6 +68,22 @@ void LoadStageObjects(std::span<const formats::StageObject> objects, int32_t dx,
     }
 }
 
+bool ResizeStageMap(int32_t w, int32_t h, int32_t dx, int32_t dy, const RefusedRecord& refused) {
+    if (w < 1 || h < 1 || int64_t{w} * h >= EditMap::kCellLimit) return g_editMap.Resize(w, h);
+    const formats::StageHeader kept = MakeStageHeader();
+    const std::vector<formats::StageObject> objects = CollectStageObjects();
+    g_editMap.Resize(w, h);
+    g_editMap.stageWidth = kept.stageWidth;
+    g_editMap.startX = kept.startX;
+    g_editMap.startY = kept.startY;
+    g_editMap.autoScrollX = kept.autoScrollX;
+    g_editMap.autoSpeedX = kept.autoSpeedX;
+    g_editMap.autoScrollY = kept.autoScrollY;
+    g_editMap.autoSpeedY = kept.autoSpeedY;
+    LoadStageObjects(objects, dx, dy, refused);
+    return true;
+}
+
 formats::StageHeader MakeStageHeader() {
     formats::StageHeader h;
     h.stageWidth = g_editMap.stageWidth;

@@ -26,6 +26,15 @@ using RefusedRecord = std::function<void(const formats::ObjectRecord& record)>;
 void LoadStageObjects(std::span<const formats::StageObject> objects, int32_t dx, int32_t dy,
                       const RefusedRecord& refused = {});
 
+// The map resize of the stage settings, in memory: the grid takes the new
+// size and every object moves by (dx, dy) cells, one that falls outside
+// coming to the grid's edge as placing brings it; the start, the stage
+// width and the auto-scroll stay (the caller sets them).  False after the
+// refusal message when the grid does not take the size (nothing changes).
+// Undo steps name the old cells: the caller empties the undo queue.
+bool ResizeStageMap(int32_t w, int32_t h, int32_t dx, int32_t dy,
+                    const RefusedRecord& refused = {});
+
 // The header values of the grid (map size, stage width, start, auto-scroll).
 formats::StageHeader MakeStageHeader();
 

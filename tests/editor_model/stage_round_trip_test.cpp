@@ -184,6 +184,33 @@ TEST_F(StageModelTest, AMapOfTooManyCellsIsRefusedByTheGrid) {
     EXPECT_EQ(g_editMap.autoScrollX, 1);
 }
 
+TEST_F(StageModelTest, TheMapIsResizedInMemoryMovingEveryObject) {
+    SmallGrid(20, 10);
+    EditObject* a = Put(OBJ_STONE_BLOCK, 8 * 3 + 2, 8 * 4);
+    a->z = 141;
+    EditObject* e = Enemy(5, 5);
+    g_enemyNumberTable.Insert(e, false);
+    Put(OBJ_STONE_BLOCK, 8 * 19, 8 * 9);  // moves out past the right edge
+    g_editMap.startX = 40;
+    g_editMap.stageWidth = 18;
+    // Larger, anchored so that everything moves 2 cells right and 5 down.
+    ASSERT_TRUE(ResizeStageMap(20, 20, 2, 5));
+    EXPECT_EQ(g_editMap.GetHeight(), 20);
+    ASSERT_NE(g_editMap.GetObject(5, 9), nullptr);
+    EXPECT_EQ(g_editMap.GetObject(5, 9)->z, 141);
+    EXPECT_EQ(g_editMap.GetObject(5, 9)->StageX(), 8 * 5 + 2);
+    ASSERT_NE(g_editMap.GetObject(7, 10), nullptr);
+    EXPECT_EQ(g_enemyNumberTable.Count(), 1);
+    EXPECT_EQ(g_enemyNumberTable.Get(0), g_editMap.GetObject(7, 10));
+    EXPECT_NE(g_editMap.GetObject(19, 14), nullptr);  // kept at the edge
+    EXPECT_EQ(ObjectCount(), 3);
+    EXPECT_EQ(g_editMap.startX, 40);
+    EXPECT_EQ(g_editMap.stageWidth, 18);
+    // A size the grid refuses changes nothing.
+    EXPECT_FALSE(ResizeStageMap(2000, 100, 0, 0));
+    EXPECT_EQ(ObjectCount(), 3);
+}
+
 TEST_F(StageModelTest, EnemyNumbersComeFromTheRecords) {
     formats::StageFile s = SampleStage();
     s.objects = {};
