@@ -18,19 +18,6 @@
 
 namespace {
 
-class NoUi : public EditorUi {
-public:
-    UiAnswer Ask(std::string_view, UiButtons, UiIcon, std::string_view) override {
-        return UiAnswer::Ok;
-    }
-    std::optional<std::string> OpenFileName(const FileFilter&) override { return std::nullopt; }
-    std::optional<std::string> SaveFileName(const FileFilter&) override { return std::nullopt; }
-    bool StartProgram(const std::string&, const std::vector<std::string>&, const std::string&,
-                      int&) override {
-        return false;
-    }
-};
-
 class NoWindow : public ViewHost {
 public:
     void Repaint() override {}
@@ -112,7 +99,7 @@ struct Editor {
         view = std::make_unique<ViewCore>("/nonexistent/Tessaro2.ini", ui, window);
         view->SetClientSize(kClientWidth, kClientHeight);
     }
-    NoUi ui;
+    NullEditorUi ui;
     NoWindow window;
     std::unique_ptr<ViewCore> view;
 };

@@ -12,22 +12,7 @@
 #include "editor/model/undo_queue.h"
 #include "platform/base/message.h"
 
-namespace {
-
-class Answers : public EditorUi {
-public:
-    UiAnswer Ask(std::string_view, UiButtons, UiIcon, std::string_view) override {
-        return UiAnswer::Ok;
-    }
-    std::optional<std::string> OpenFileName(const FileFilter&) override { return std::nullopt; }
-    std::optional<std::string> SaveFileName(const FileFilter&) override { return std::nullopt; }
-    bool StartProgram(const std::string&, const std::vector<std::string>&, const std::string&,
-                      int&) override {
-        return false;
-    }
-};
-
-}  // namespace
+namespace {}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static bool once = [] {
@@ -37,7 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return true;
     }();
     (void)once;
-    static Answers ui;
+    static NullEditorUi ui;
     static StageTexts texts;
     static EditorOptions options;
     static UndoQueue undo(4);

@@ -36,3 +36,19 @@ public:
     virtual bool StartProgram(const std::string& program, const std::vector<std::string>& arguments,
                               const std::string& folder, int& code) = 0;
 };
+
+// Answers Ok (Yes) to every question, chooses no file and starts nothing:
+// for commands run without a window (fuzz targets, benchmarks).
+class NullEditorUi : public EditorUi {
+public:
+    UiAnswer Ask(std::string_view, UiButtons buttons, UiIcon, std::string_view) override {
+        return buttons == UiButtons::YesNoCancel ? UiAnswer::Yes : UiAnswer::Ok;
+    }
+    std::optional<std::string> OpenFileName(const FileFilter&) override { return std::nullopt; }
+    std::optional<std::string> SaveFileName(const FileFilter&) override { return std::nullopt; }
+    bool StartProgram(const std::string&, const std::vector<std::string>&, const std::string&,
+                      int& code) override {
+        code = 2;
+        return false;
+    }
+};
