@@ -65,6 +65,7 @@ CMainFrame::CMainFrame(const std::string& profile, EditorUi& ui, QWidget* parent
 
     view_ = new CTessaroView(profile_, ui_, this);
     setCentralWidget(view_);
+    view_->setFocus();
     BuildMenus();
     BuildToolBar();
     BuildStatusBar();

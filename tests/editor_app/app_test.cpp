@@ -20,6 +20,7 @@
 #include "editor/app/start_folder.h"
 #include "editor/app/tessaro_app.h"
 #include "editor/view/commands.h"
+#include "editor/view/qt_editor_ui.h"
 #include "platform/base/path.h"
 #include "platform/base/profile.h"
 
@@ -183,6 +184,23 @@ TEST_F(AppTest, TheViewPlacesWithTheMouseAndShowsTheFrameInThePalette) {
     EXPECT_EQ(o->kind, OBJ_ROTATING_WHEEL);
     EXPECT_EQ(f.positionPane()->text(), QString("(%1,%2)").arg(44).arg(scrollY + 28));
     EXPECT_EQ(f.core().undo.ReturnNum(), 1);
+}
+
+TEST_F(AppTest, TheGameIsStartedWithAnArgumentListThatNoShellSees) {
+    const fs::path script = folder_ / "fake-game";
+    std::ofstream(script) << "#!/bin/sh\nprintf '%s\\n' \"$@\" > \"$PWD/args.txt\"\n";
+    fs::permissions(script, fs::perms::owner_all);
+    QtEditorUi ui;
+    int code = 0;
+    ASSERT_TRUE(ui.StartProgram(script.string(), {"-t", "$$$test.stg"}, folder_.string(), code));
+    const fs::path args = folder_ / "args.txt";
+    for (int i = 0; i < 200 && !fs::exists(args); ++i) QTest::qWait(10);
+    QTest::qWait(20);
+    std::ifstream in(args);
+    std::string all((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(all, "-t\n$$$test.stg\n");
+    EXPECT_FALSE(ui.StartProgram((folder_ / "no-such-game").string(), {}, folder_.string(), code));
+    EXPECT_NE(code, 0);
 }
 
 TEST_F(AppTest, TheStartFolderIsTheOneWithTheData) {
