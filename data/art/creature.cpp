@@ -7,6 +7,16 @@
 
 namespace zkdata {
 
+Sheet PaintSheet(int w, int h, int frames, int perRow, const Painter& paint) {
+    Sheet sheet(w, h, frames, perRow, kKey);
+    for (int n = 0; n < frames; ++n) {
+        Bitmap frame(w, h, kKey);
+        paint(frame, n);
+        sheet.Put(n, frame);
+    }
+    return sheet;
+}
+
 HitRect Mirror(HitRect r, int w) {
     return {w - r.right, r.top, w - r.left, r.bottom, r.attr};
 }

@@ -30,6 +30,10 @@ struct CreatureRow {
     Painter paint;
 };
 
+// A sheet of `frames` frames of w x h (`perRow` a row), frame n painted by
+// paint(frame, n) on the transparent colour.
+Sheet PaintSheet(int w, int h, int frames, int perRow, const Painter& paint);
+
 HitRect Mirror(HitRect r, int w);
 std::vector<HitRect> Mirror(const std::vector<HitRect>& hits, int w);
 

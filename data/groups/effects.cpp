@@ -9,6 +9,7 @@
 #include <functional>
 #include <string>
 
+#include "data/art/creature.h"
 #include "data/art/palettes.h"
 #include "data/art/sounds.h"
 #include "data/groups/groups.h"
@@ -27,13 +28,7 @@ constexpr double kPi = 3.14159265358979323846;
 using FramePainter = std::function<void(Bitmap& frame, int n)>;
 
 Sheet MakeSheet(int w, int h, int frames, int perRow, const FramePainter& paint) {
-    Sheet sheet(w, h, frames, perRow, kKey);
-    for (int n = 0; n < frames; ++n) {
-        Bitmap frame(w, h, kKey);
-        paint(frame, n);
-        sheet.Put(n, frame);
-    }
-    return sheet;
+    return PaintSheet(w, h, frames, perRow, paint);
 }
 
 std::string Size(const Sheet& s, const char* rest) {

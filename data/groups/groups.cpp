@@ -15,6 +15,8 @@ std::span<const AssetGroup> AssetGroups() {
         {"music", BuildMusic},                   // the stages' music, as MIDI files
         {"player", BuildPlayer},                 // the shrine maiden: pictures, animations, sounds
         {"editor", BuildEditor},  // the stage editor's pictures, template stages and help page
+        {"status", BuildStatus},                 // status display, result screen, jingles
+        {"stages", BuildStages},                 // course 1: stage set, stages, titles, layers
         // Later groups go here, one source file each in data/groups/:
         //  - title: the title scene's pictures, sounds, menus and background stages;
         //  - player, milda, effects, objects, enemies, status: the world's sprites,

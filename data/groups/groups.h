@@ -26,5 +26,7 @@ void BuildStageObjects(DataSet& set);   // groups/stage_objects.cpp
 void BuildMusic(DataSet& set);          // groups/music.cpp
 void BuildPlayer(DataSet& set);         // groups/player.cpp
 void BuildEditor(DataSet& set);         // groups/editor.cpp
+void BuildStatus(DataSet& set);         // groups/status.cpp
+void BuildStages(DataSet& set);         // groups/stages.cpp
 
 }  // namespace zkdata

@@ -183,13 +183,7 @@ void AddStoneAndGround(DataSet& set) {
 
 // A horizontal row of frames painted by `paint`.
 Bitmap Strip(int w, int h, int frames, const Painter& paint) {
-    Bitmap b(w * frames, h, kKey);
-    for (int n = 0; n < frames; ++n) {
-        Bitmap frame(w, h, kKey);
-        paint(frame, n);
-        b.Blit(frame, n * w, 0);
-    }
-    return b;
+    return PaintSheet(w, h, frames, frames, paint).bitmap();
 }
 
 Fai Frames(int w, int h, int frames, uint32_t duration, uint8_t flags,

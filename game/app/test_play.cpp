@@ -1,6 +1,7 @@
 #include "game/app/test_play.h"
 
 #include "game/app/game_globals.h"
+#include "game/scenes/game_scene.h"
 #include "game/scenes/scene_set.h"
 
 namespace {
@@ -32,12 +33,16 @@ TestPlayRequest ParseTestPlay(std::span<const std::string_view> args) {
     return request;
 }
 
-void StartTestPlay([[maybe_unused]] const std::string& stageName) {
+void StartTestPlay(const std::string& stageName) {
     g_courseNo = 1;
     g_stageNo = 0;
-    Scene* game = Scenes().game;
+    auto* game = dynamic_cast<GameScene*>(Scenes().game);
     if (!game || !g_currentScene) return;
     g_currentScene->Leave();
     g_currentScene = game;
     game->Enter();
+    game->ClearStage();
+    game->LoadStage(stageName);
+    game->StartStage();
+    game->testPlay = 1;
 }

@@ -1,9 +1,10 @@
 #include "game/scenes/scene_set.h"
 
+#include "game/scenes/game_scene.h"
 #include "game/scenes/logo_scene.h"
 
 SceneSet& Scenes() {
-    static SceneSet scenes{.logo = &g_logoScene};
+    static SceneSet scenes{.logo = &g_logoScene, .game = &TheGameScene()};
     return scenes;
 }
 
@@ -30,6 +31,10 @@ int LinkScenes() {
     if (!s.logo->Enter()) return 0;
     for (const NextLink& link : kNextLinks) {
         if (Scene* from = s.*link.from) from->next = s.*link.to;
+    }
+    if (auto* game = dynamic_cast<GameScene*>(s.game)) {
+        game->gameOverScene = s.gameOver;
+        game->titleScene = s.title;
     }
     g_currentScene = s.logo;
     return 1;

@@ -8,9 +8,7 @@
 
 std::optional<formats::StageFile> ReadGameStage(std::string_view path, StageExtent extent) {
     const std::string name(path);
-    std::optional<std::vector<uint8_t>> bytes;
-    if (std::optional<std::string> resolved = platform::ResolveDataPath(path))
-        bytes = platform::ReadFileBytes(*resolved);
+    std::optional<std::vector<uint8_t>> bytes = platform::ReadFileBytes(name);
     if (!bytes) {
         ErrorBoxLastError(name + "のOPENに失敗");
         return std::nullopt;

@@ -22,7 +22,7 @@ enum class StageExtent : uint8_t {
 };
 
 // Reads a stage file with the game's messages: "%sのOPENに失敗" when it
-// cannot be opened (or names a place outside the working folder), the
+// cannot be opened, the
 // old-version and unknown-format messages for another magic, and
 // "ファイルの読み込みに失敗" for a file too short or damaged to read.  Each
 // object record left out gets a line in "error.txt".
