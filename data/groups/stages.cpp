@@ -201,8 +201,14 @@ formats::StageFile HauntedWood() {
     formats::ObjectRecord& zombie = b.Put(kZombie, 70, kGroundRow - 5);
     zombie.item = 1;  // carries a small coin
     b.Put(kSkeleton, 140, kGroundRow - 5);
-    formats::ObjectRecord& crow = b.Put(kCrow, 120, kGroundRow - 11);
+    // The crow high above, released once the view has come to x 640 (enemy
+    // number 0 of the appearance queue).
+    formats::ObjectRecord& crow = b.Put(kCrow, 150, 3);
     crow.facingRight = 0;
+    crow.numbered = 1;
+    crow.enemyNumber = 0;
+    crow.appearMethod = 1;
+    crow.appearValue = 640;
     for (int32_t x = 24; x <= 36; x += 4) b.Put(kNCoin, x, kGroundRow - 6);
     // The red switch beside the pit; its blocks fill the pit while it is on.
     b.Put(kSwitchRed, 88, kGroundRow - 4);
@@ -259,7 +265,8 @@ constexpr CourseStage kCourse1[] = {
      "the first stage: 200 x 30 cells; walking, jumping over two pits, coins, a step of stone, "
      "a soil wall the milda can break, the goal torii"},
     {"stage/course1/1-2/stage.stg", "image/stage/title1_2.img", "1-2 HAUNTED WOOD", HauntedWood,
-     "the second stage: 240 x 30 cells; zombies, a skeleton and a crow, a checkpoint torii, a "
+     "the second stage: 240 x 30 cells; zombies, a skeleton, a crow released by the view's "
+     "position, a checkpoint torii, a "
      "red switch whose blocks bridge a pit, a one-way gate, a hidden ribbon"},
     {"stage/course1/1-3/stage.stg", "image/stage/title1_3.img", "1-3 CLOUD ROAD", CloudRoad,
      "the third stage: 240 x 30 cells scrolling right by itself at 1 pixel a frame; pits "

@@ -62,6 +62,13 @@ formats::ObjectRecord DefaultRecord(int32_t type) {
     return r;
 }
 
+formats::ObjectRecord RecordAt(int32_t type, int32_t cellX, int32_t cellY) {
+    formats::ObjectRecord r = DefaultRecord(type);
+    r.cellX = cellX;
+    r.cellY = cellY;
+    return r;
+}
+
 StageBuilder::StageBuilder(int32_t mapWidth, int32_t mapHeight)
     : width_(mapWidth), height_(mapHeight) {}
 
@@ -94,9 +101,7 @@ formats::ObjectRecord& StageBuilder::Put(int32_t type, int32_t cx, int32_t cy, i
                                          int32_t offsetY) {
     if (cx < 0 || cy < 0 || cx >= width_ || cy >= height_)
         throw std::invalid_argument("stage builder: an object outside the map");
-    formats::ObjectRecord r = DefaultRecord(type);
-    r.cellX = cx;
-    r.cellY = cy;
+    formats::ObjectRecord r = RecordAt(type, cx, cy);
     r.offsetX = offsetX;
     r.offsetY = offsetY;
     objects_.push_back({r, {}});

@@ -53,5 +53,7 @@ private:
 // The defaults a newly placed object of a kind gets in the editor (Z by
 // kind, the side mask, the reveal direction and the parameters).
 formats::ObjectRecord DefaultRecord(int32_t type);
+// The same at a cell.
+formats::ObjectRecord RecordAt(int32_t type, int32_t cellX, int32_t cellY);
 
 }  // namespace zkdata

@@ -82,6 +82,8 @@ int RunReplay(const ReplayOptions& options, const ReplaySinks& sinks) {
         if (step == StartStep::kInitDirectDraw) platform::SeedRandom(options.seed);
         if (step != StartStep::kTestPlay) return;
         if (!options.record.empty()) LoadPlayRecord(options.record);
+        // (The record is loaded before the game scene enters, so that it
+        // does not start a recording.)
         if (!limit)
             limit = g_playbackMode ? g_playbackFrames + kFramesAfterRecord : kFramesWithoutRecord;
     };
@@ -95,6 +97,7 @@ int RunReplay(const ReplayOptions& options, const ReplaySinks& sinks) {
             }
         }
         ++passes;
+        if (!ended && sinks.beforeFrame) sinks.beforeFrame(passes);
     };
     sinks.line(TraceHeader());
     const std::vector<std::string_view> args = {"-t", options.stage};

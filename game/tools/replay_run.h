@@ -25,6 +25,9 @@ std::optional<ReplayOptions> ParseReplayArgs(std::span<const std::string_view> a
 struct ReplaySinks {
     std::function<void(const std::string&)> line;     // the header and each trace line
     std::function<void(const std::string&)> message;  // each message box, as one line
+    // Before frame `frame` (from 1) runs, after the lines of the frames
+    // before it (tests steer the input here).
+    std::function<void(uint32_t frame)> beforeFrame;
 };
 
 // Runs in the working folder, headless, with the null sound output and the

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "data/dataset.h"
+#include "data/kit/stage_builder.h"
 #include "engine/sound/sound_device.h"
 #include "engine/sprite/sprite_list.h"
 #include "engine/video/screen.h"
@@ -24,7 +25,6 @@
 #include "platform/video/display.h"
 #include "world/effects/effect_proto.h"
 #include "world/effects/shared_sounds.h"
-#include "world/items/item.h"
 #include "world/items/item.h"
 #include "world/stage/appear_table.h"
 #include "world/stage/stage_map.h"
@@ -79,18 +79,9 @@ protected:
     fs::path folder_, previous_;
 };
 
-// A record of a type at a cell, with the defaults a newly placed object of
-// the editor gets where the tests do not care.
+// A record of a type at a cell with the editor's defaults for a new object.
 inline formats::ObjectRecord Record(int32_t type, int32_t cellX, int32_t cellY) {
-    formats::ObjectRecord r;
-    r.type = type;
-    r.kind = type;
-    r.cellX = cellX;
-    r.cellY = cellY;
-    r.z = 150;
-    r.revealDir = 2;
-    r.hitSideMask = 15;
-    return r;
+    return zkdata::RecordAt(type, cellX, cellY);
 }
 
 }  // namespace stage_test
