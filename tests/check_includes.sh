@@ -32,7 +32,7 @@ while IFS= read -r f; do
   esac
   case "$f" in
     settings/* | editor/app/* | editor/view/* | editor/tools/* | editor/dialogs/* | editor/ui/* | \
-    editor/render/* | tests/settings/* | tests/editor_ui/* | tests/editor_app/* | tests/editor_dialogs/*) ;;
+    editor/render/* | tests/settings/* | tests/editor_ui/* | tests/editor_app/* | tests/editor_dialogs/* | tests/editor_tools/*) ;;
     *)
       if grep -nE "$qt" "$f" >/dev/null; then
         echo "$f includes Qt outside the settings program and the editor's user interface:"

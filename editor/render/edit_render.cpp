@@ -177,7 +177,8 @@ int DrawMainScene(const EditScene& scene, SurfaceCanvas& canvas, bool screenLine
     return 1;
 }
 
-int DrawPreviewObjects(const EditScene& scene, SurfaceCanvas& canvas, bool filter) {
+int DrawPreviewObjects(const EditScene& scene, SurfaceCanvas& canvas, bool filter,
+                       const std::function<int()>& between) {
     auto list = scene.DrawList();
     const int n = static_cast<int>(list.size());
     auto shown = [](const EditObject& o) { return o.kind != OBJ_INVISIBLE_BLOCK && !o.hidden; };
@@ -190,6 +191,7 @@ int DrawPreviewObjects(const EditScene& scene, SurfaceCanvas& canvas, bool filte
     }
     // Z below 128, then from 128: the list is sorted, so each pass is one run.
     for (int pass = 0; pass < 2; ++pass) {
+        if (pass == 1 && between && !between()) return 0;
         for (int i = 0; i < n; ++i) {
             const int32_t key = scene.KeyAt(i);
             if ((pass == 0) != (key < 128)) continue;

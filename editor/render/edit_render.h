@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <span>
 
 #include "editor/model/edit_geometry.h"
@@ -34,8 +35,10 @@ int DrawMainScene(const EditScene& scene, SurfaceCanvas& canvas, bool screenLine
 // Preview objects: those outside the range under the mask (with filter and
 // drawing outside on), then Z below 128 and Z from 128, each in list order;
 // invisible blocks and hidden objects are left out.  `filter`: the preview's
-// Z range applies.
-int DrawPreviewObjects(const EditScene& scene, SurfaceCanvas& canvas, bool filter);
+// Z range applies.  `between` (when given) draws between the two passes: the
+// preview window's player figure.
+int DrawPreviewObjects(const EditScene& scene, SurfaceCanvas& canvas, bool filter,
+                       const std::function<int()>& between = {});
 
 // Layers [first, last] of the scene for a window 320 wide whose top-left
 // shows stage pixel (scroll x, scroll y); landscapes are not drawn.  Layers

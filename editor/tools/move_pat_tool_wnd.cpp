@@ -85,9 +85,6 @@ CMovePatToolWnd::CMovePatToolWnd(QWidget* owner)
     info_->setMinimumHeight(3 * info_->fontMetrics().height());
     groupLayout->addWidget(info_);
     layout->addWidget(group);
-
-    clock_.setInterval(17);
-    connect(&clock_, &QTimer::timeout, this, &CMovePatToolWnd::Step);
     g_movePat.SetUi(this);
 }
 
@@ -97,17 +94,8 @@ CMovePatToolWnd::~CMovePatToolWnd() {
 
 void CMovePatToolWnd::Run(void (MovePatSession::*command)()) {
     (g_movePat.*command)();
-    if (g_movePat.PreviewOn())
-        clock_.start();
-    else
-        clock_.stop();
     UpdateMovePatInfo();
     Redraw();
-}
-
-void CMovePatToolWnd::Step() {
-    g_movePat.StepPreview();
-    if (!g_movePat.PreviewOn()) clock_.stop();
 }
 
 void CMovePatToolWnd::UpdateMovePatInfo() {

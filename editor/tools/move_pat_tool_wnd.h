@@ -1,13 +1,11 @@
 // "動きの設定": the movement tool window.  Its buttons run the movement
 // commands (record or save, play, pause, stop, continue, show the track) on
 // the first selected object; it shows that object's track and where the
-// preview stands, runs the preview every 17 ms, and is the movement
-// commands' user interface.
+// preview stands (the application's idle step moves the preview), and is
+// the movement commands' user interface.
 #pragma once
 
 #include <functional>
-
-#include <QTimer>
 
 #include "editor/model/move_pat_session.h"
 #include "editor/tools/tool_window.h"
@@ -44,12 +42,10 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    // Runs a command of a button, then starts or stops the preview's clock.
+    // Runs a command of a button, then shows what it did.
     void Run(void (MovePatSession::*command)());
-    void Step();
 
     QLabel* info_;
-    QTimer clock_;
     bool saving_ = false;
     int32_t frame_ = 0;
     std::function<void(const QString&)> status_;

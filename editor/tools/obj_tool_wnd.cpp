@@ -134,7 +134,6 @@ void CObjToolWnd::LoadPlacement(const std::string& profile) {
     SetCategory(category >= 0 && category < kPaletteCategories ? category : 0);
 }
 
-void CObjToolWnd::SavePlacement(const std::string& profile) const {
-    ToolWindow::SavePlacement(profile);
+void CObjToolWnd::SaveCategory(const std::string& profile) const {
     platform::WriteProfileInt("OBJTOOL", "combo", Category(), profile);
 }

@@ -21,7 +21,8 @@ public:
 
     // The place, the visibility and the category ("combo").
     void LoadPlacement(const std::string& profile) override;
-    void SavePlacement(const std::string& profile) const override;
+    // Writes the category (the frame writes the place and the visibility).
+    void SaveCategory(const std::string& profile) const;
 
     // The placement kind changed elsewhere (a pick in the view, the end of
     // a placement): the highlight follows it.

@@ -28,12 +28,6 @@ void ToolWindow::LoadPlacement(const std::string& profile) {
     setVisible(show);
 }
 
-void ToolWindow::SavePlacement(const std::string& profile) const {
-    platform::WriteProfileInt(section_, "x", pos().x(), profile);
-    platform::WriteProfileInt(section_, "y", pos().y(), profile);
-    platform::WriteProfileInt(section_, "show", !isHidden() ? 1 : 0, profile);
-}
-
 void ToolWindow::Toggle() {
     setVisible(isHidden());
 }

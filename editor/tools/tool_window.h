@@ -1,6 +1,6 @@
 // A modeless tool window of the editor: a small window above the main
-// window that keeps its place and its visibility in the editor's profile
-// ("Tessaro2.ini"), section by section.
+// window that takes its place and its visibility from the editor's profile
+// ("Tessaro2.ini"), section by section (the main frame writes them at exit).
 #pragma once
 
 #include <string>
@@ -17,8 +17,6 @@ public:
     // Moves the window to its stored place (kept on the screen) and shows
     // or hides it.
     virtual void LoadPlacement(const std::string& profile);
-    // Writes "x", "y" and "show".
-    virtual void SavePlacement(const std::string& profile) const;
     // Shows a hidden window, hides a shown one.
     void Toggle();
 

@@ -31,6 +31,35 @@ inline void PrintTo(const Box& b, std::ostream* os) {
     *os << "[" << b.caption << "] " << b.text;
 }
 
+// A control of a dialog by its identifier.
+template <class W>
+W* FindControl(QWidget* dialog, int id) {
+    W* w = dialog->findChild<W*>(tessaro::ControlName(id));
+    EXPECT_NE(w, nullptr) << "control " << id;
+    return w;
+}
+
+// Runs `act` on the modal dialog of type D that `open` brings up, then closes
+// it with Cancel if `act` left it open.
+template <class D>
+void RunModal(const std::function<void()>& open, const std::function<void(D*)>& act) {
+    bool seen = false;
+    QTimer timer;
+    timer.setSingleShot(true);
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* dialog = dynamic_cast<D*>(modal)) {
+            seen = true;
+            act(dialog);
+        }
+        auto* left = qobject_cast<QDialog*>(modal);
+        if (left && left->isVisible()) left->reject();
+    });
+    timer.start(0);
+    open();
+    EXPECT_TRUE(seen);
+}
+
 class DialogTest : public ModelTest {
 protected:
     void SetUp() override {
@@ -71,30 +100,11 @@ protected:
 
     template <class W>
     static W* Control(QWidget* dialog, int id) {
-        W* w = dialog->findChild<W*>(tessaro::ControlName(id));
-        EXPECT_NE(w, nullptr) << "control " << id;
-        return w;
+        return FindControl<W>(dialog, id);
     }
-
-    // Runs `act` on the modal dialog of type D that `open` brings up, then
-    // closes it with Cancel if `act` left it open.
     template <class D>
     static void WithModal(const std::function<void()>& open, const std::function<void(D*)>& act) {
-        bool seen = false;
-        QTimer timer;
-        timer.setSingleShot(true);
-        QObject::connect(&timer, &QTimer::timeout, [&] {
-            QWidget* modal = QApplication::activeModalWidget();
-            if (auto* dialog = dynamic_cast<D*>(modal)) {
-                seen = true;
-                act(dialog);
-            }
-            auto* left = qobject_cast<QDialog*>(modal);
-            if (left && left->isVisible()) left->reject();
-        });
-        timer.start(0);
-        open();
-        EXPECT_TRUE(seen);
+        RunModal<D>(open, act);
     }
 
     std::vector<Box> boxes;

@@ -35,18 +35,17 @@ TEST_F(ToolWindows, PlacesAndVisibilityComeFromTheProfile) {
     EXPECT_EQ(stageSet.windowTitle(), "ステージセット変換");
     EXPECT_EQ(exchange.windowTitle(), "動き設定ファイル変換");
 
-    palette.move(123, 45);
     palette.SetCategory(3);
-    movement.show();
-    palette.SavePlacement(ini);
-    movement.SavePlacement(ini);
-    EXPECT_EQ(platform::GetProfileInt("OBJTOOL", "x", 0, ini), 123);
+    palette.SaveCategory(ini);
     EXPECT_EQ(platform::GetProfileInt("OBJTOOL", "combo", 0, ini), 3);
-    EXPECT_EQ(platform::GetProfileInt("MOVEPAT", "show", 0, ini), 1);
+    platform::WriteProfileInt("OBJTOOL", "x", 123, ini);
+    platform::WriteProfileInt("OBJTOOL", "y", 45, ini);
+    platform::WriteProfileInt("OBJTOOL", "show", 0, ini);
 
     CObjToolWnd again;
     again.LoadPlacement(ini);
     EXPECT_EQ(again.pos(), QPoint(123, 45));
+    EXPECT_TRUE(again.isHidden());
     EXPECT_EQ(again.Category(), 3);
 }
 
