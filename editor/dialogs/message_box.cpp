@@ -2,11 +2,10 @@
 
 #include <utility>
 
-#include <QAbstractButton>
 #include <QFileDialog>
-#include <QFileInfo>
-#include <QMessageBox>
 #include <QStringList>
+
+#include "editor/view/qt_editor_ui.h"
 
 namespace tessaro {
 namespace {
@@ -28,28 +27,9 @@ Answer ShowMessage(QWidget* owner, const QString& text, const QString& caption, 
     MessageRequest request{text, caption, buttons, icon};
     if (Messages()) return Messages()(request);
 
-    QMessageBox::Icon qtIcon = icon == Icon::Exclamation ? QMessageBox::Warning
-                               : icon == Icon::Question  ? QMessageBox::Question
-                                                         : QMessageBox::NoIcon;
-    QMessageBox::StandardButtons qtButtons = QMessageBox::Ok;
-    if (buttons == Buttons::OkCancel) qtButtons = QMessageBox::Ok | QMessageBox::Cancel;
-    if (buttons == Buttons::YesNoCancel)
-        qtButtons = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
-    QMessageBox box(qtIcon, caption, text, qtButtons, owner);
-    if (QAbstractButton* b = box.button(QMessageBox::Cancel))
-        b->setText(QStringLiteral("キャンセル"));
-    if (QAbstractButton* b = box.button(QMessageBox::Yes)) b->setText(QStringLiteral("はい(&Y)"));
-    if (QAbstractButton* b = box.button(QMessageBox::No)) b->setText(QStringLiteral("いいえ(&N)"));
-    switch (box.exec()) {
-        case QMessageBox::Ok:
-            return Answer::Ok;
-        case QMessageBox::Yes:
-            return Answer::Yes;
-        case QMessageBox::No:
-            return Answer::No;
-        default:
-            return buttons == Buttons::Ok ? Answer::Ok : Answer::Cancel;
-    }
+    // The editor's own boxes.
+    Answer answer = QtEditorUi(owner).Ask(text.toStdString(), buttons, icon, caption.toStdString());
+    return buttons == Buttons::Ok ? Answer::Ok : answer;
 }
 
 MessageSink SetMessageSink(MessageSink sink) {

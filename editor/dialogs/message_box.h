@@ -8,13 +8,16 @@
 
 #include <QString>
 
+#include "editor/io/editor_ui.h"
+
 class QWidget;
 
 namespace tessaro {
 
-enum class Buttons : uint8_t { Ok, OkCancel, YesNoCancel };
-enum class Icon : uint8_t { None, Exclamation, Question };
-enum class Answer : uint8_t { Ok, Cancel, Yes, No };
+// The buttons, icons and answers of the editor's questions.
+using Buttons = UiButtons;
+using Icon = UiIcon;
+using Answer = UiAnswer;
 
 struct MessageRequest {
     QString text;

@@ -22,6 +22,7 @@
 #include "editor/dialogs/message_box.h"
 #include "editor/dialogs/obj_preview.h"
 #include "editor/model/subdir_path.h"
+#include "editor/render/edit_render.h"
 #include "platform/base/path.h"
 
 using tessaro::DecimalEdit;
@@ -209,8 +210,9 @@ QImage BgPreview::Render() const {
     out.fill(tessaro::PreviewBackground());
     if (!layer_ || !picture_ || picture_->isNull() || layer_->landscape) return out;
     QPainter p(&out);
-    for (int32_t x : LayerCopies(pan_.x(), picture_->width(), layer_->gap, layer_->repeat))
-        p.drawImage(x, pan_.y(), *picture_);
+    std::vector<int32_t> copies{pan_.x()};
+    if (layer_->repeat) copies = RepeatPositions(pan_.x(), picture_->width(), layer_->gap);
+    for (int32_t x : copies) p.drawImage(x, pan_.y(), *picture_);
     return out;
 }
 

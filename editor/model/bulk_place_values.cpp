@@ -36,22 +36,3 @@ BulkPlaceValues ParseBulkPlaceText(std::string_view text) {
     v.spaceY = n[3];
     return v;
 }
-
-std::string_view NewStageTemplate(int line) {
-    static constexpr std::string_view kTemplates[kNewStageLines] = {
-        "",
-        "system/tessaro/skeleton_kusa.stg",
-        "system/tessaro/skeleton_kusa_yoru.stg",
-        "system/tessaro/skeleton_forest2.stg",
-        "system/tessaro/skeleton_forest_night.stg",
-        "system/tessaro/skeleton_sky.stg",
-        "system/tessaro/skeleton_sky_night.stg",
-        "system/tessaro/skeleton_sea.stg",
-        "system/tessaro/skeleton_sea_night.stg",
-        "system/tessaro/skeleton_cave.stg",
-        "system/tessaro/skeleton_cave_night.stg",
-        "system/tessaro/skeleton_cave_ice.stg",
-    };
-    if (line < 0 || line >= kNewStageLines) return "";
-    return kTemplates[line];
-}

@@ -1,5 +1,5 @@
 // The grid of a bulk placement as its two dialogs give it, and the lines of
-// the new-stage dialog with the template stages they name.
+// the new-stage dialog.
 #pragma once
 
 #include <cstdint>
@@ -31,13 +31,11 @@ inline constexpr char kBulkPlaceWarning[] =
     "一つの画面にオブジェクトは65536個までしか置けません。\n"
     "このまま続けると、いくつかのオブジェクトが自動で削除されますがよろしいですか？";
 
-// The new-stage dialog's lines; line 0 is the empty stage.
+// The new-stage dialog's lines; line 0 is the empty stage, lines 1 to 11
+// the template stages (TemplateStagePath of editor/view/file_commands.h).
 inline constexpr int kNewStageLines = 12;
 inline constexpr std::string_view kNewStageTexts[kNewStageLines] = {
     "ノーマルステージ(空っぽ）", "草原ステージ", "草原ステージ（夜）", "森ステージ",
     "森ステージ（夜）",          "空ステージ",   "空ステージ（夜）",   "海ステージ",
     "海ステージ（夜）",          "洞窟ステージ", "洞窟ステージ(夜）",  "氷洞窟ステージ",
 };
-
-// The template stage of a line ("" for the empty stage and any other index).
-std::string_view NewStageTemplate(int line);

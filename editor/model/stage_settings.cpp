@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "editor/model/edit_map.h"
+#include "editor/model/edit_object.h"
 #include "editor/model/editor_state.h"
 #include "editor/model/stage_model.h"
 #include "editor/model/undo_queue.h"
@@ -62,15 +63,16 @@ StageSizeResult ApplyStageSettings(const StageSettingsValues& in, const StageSet
                 dx = static_cast<int32_t>(w - oldW);
             if (in.anchor == ANCHOR_BOTTOM_LEFT || in.anchor == ANCHOR_BOTTOM_RIGHT)
                 dy = static_cast<int32_t>(h - oldH);
-            // The objects as a stage file would hold them, put into the new
-            // grid moved by the offsets; their restart points go with them.
-            std::vector<formats::StageObject> objects = CollectStageObjects();
-            for (formats::StageObject& o : objects) {
-                o.record.retryX = std::max(0, Clamp32(int64_t{o.record.retryX} + 8 * int64_t{dx}));
-                o.record.retryY = std::max(0, Clamp32(int64_t{o.record.retryY} + 8 * int64_t{dy}));
+            ResizeStageMap(static_cast<int32_t>(w), static_cast<int32_t>(h), dx, dy);
+            // The restart points go with the objects.
+            for (int32_t y = 0; y < g_editMap.GetHeight(); ++y) {
+                for (int32_t x = 0; x < g_editMap.GetWidth(); ++x) {
+                    if (EditObject* o = g_editMap.GetObject(x, y)) {
+                        o->retryX = std::max(0, Clamp32(int64_t{o->retryX} + 8 * int64_t{dx}));
+                        o->retryY = std::max(0, Clamp32(int64_t{o->retryY} + 8 * int64_t{dy}));
+                    }
+                }
             }
-            g_editMap.Resize(static_cast<int32_t>(w), static_cast<int32_t>(h));
-            LoadStageObjects(objects, dx, dy);
             undo.Clear();
             g_editMap.stageWidth = std::max(1, static_cast<int32_t>(w) - (width320 ? 0 : 40));
             result = StageSizeResult::Resized;
@@ -132,14 +134,4 @@ formats::StageLayer LayerEntryOf(const LayerSettings& l) {
             r, l.angle, static_cast<uint8_t>(std::clamp(l.depth, 0, 255)),
             static_cast<uint8_t>(std::clamp(l.drawType, 0, 2)));
     return e;
-}
-
-std::vector<int32_t> LayerCopies(int32_t x, int32_t width, int32_t gap, bool repeat) {
-    int64_t period = int64_t{width} + gap;
-    if (!repeat || period < 1) return {x};
-    int64_t first = x % period;  // into -(period) .. 0
-    if (first > 0) first -= period;
-    std::vector<int32_t> out;
-    for (int64_t at = first; at < 320; at += period) out.push_back(static_cast<int32_t>(at));
-    return out;
 }

@@ -91,8 +91,3 @@ struct LayerSettings {
 // gets its record with the copied values the same as the layer's).
 LayerSettings LayerSettingsOf(const formats::StageLayer& entry);
 formats::StageLayer LayerEntryOf(const LayerSettings& layer);
-
-// Where a repeating layer is drawn across a 320-pixel strip: x brought into
-// -(width + gap) .. 0, then every width + gap pixels while below 320.  A
-// period below 1 draws it once, at x.
-std::vector<int32_t> LayerCopies(int32_t x, int32_t width, int32_t gap, bool repeat);

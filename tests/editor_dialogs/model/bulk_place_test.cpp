@@ -51,13 +51,4 @@ TEST(BulkPlace, TheOneLineForm) {
     EXPECT_EQ(CheckBulkPlace(ParseBulkPlaceText("100000,100000,0,0")), BulkPlaceCheck::Refuse);
 }
 
-TEST(NewStage, LinesNameTheTemplates) {
-    EXPECT_EQ(NewStageTemplate(0), "");
-    EXPECT_EQ(NewStageTemplate(1), "system/tessaro/skeleton_kusa.stg");
-    EXPECT_EQ(NewStageTemplate(5), "system/tessaro/skeleton_sky.stg");
-    EXPECT_EQ(NewStageTemplate(11), "system/tessaro/skeleton_cave_ice.stg");
-    EXPECT_EQ(NewStageTemplate(-1), "");
-    EXPECT_EQ(NewStageTemplate(12), "");
-}
-
 }  // namespace

@@ -161,15 +161,6 @@ TEST_F(StageSettingsTest, OtherValuesLeaveTheObjectsAndTheQueue) {
 
 namespace {
 
-TEST(LayerCopies, RepeatingLayersTileTheStrip) {
-    EXPECT_EQ(LayerCopies(250, 100, 20, true), (std::vector<int32_t>{-110, 10, 130, 250}));
-    EXPECT_EQ(LayerCopies(-250, 100, 0, true), (std::vector<int32_t>{-50, 50, 150, 250}));
-    EXPECT_EQ(LayerCopies(250, 100, 20, false), (std::vector<int32_t>{250}));
-    // A gap that eats the picture would never end: it is drawn once.
-    EXPECT_EQ(LayerCopies(30, 100, -100, true), (std::vector<int32_t>{30}));
-    EXPECT_EQ(LayerCopies(30, 100, -150, true), (std::vector<int32_t>{30}));
-}
-
 TEST(LayerSettings, LandscapeRecordsRepeatTheLayersValues) {
     LayerSettings l;
     l.image = "image/bg/sea.img";
