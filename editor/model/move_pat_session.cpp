@@ -231,8 +231,8 @@ void MovePatSession::OnShow() {
     if (!LoadTrack(o, kCannot)) return;
     if (o->pathPoints.empty()) return;
     // Shifted so that the first point lies on the object.
-    int32_t dx = o->StageX() - o->pathPoints[0].x - g_editMap.scrollX;
-    int32_t dy = o->StageY() - o->pathPoints[0].y - g_editMap.scrollY;
+    int32_t dx = o->StageX() - o->pathPoints[0].x;
+    int32_t dy = o->StageY() - o->pathPoints[0].y;
     for (const MovePatPoint& p : o->pathPoints) shown_.push_back({p.x + dx, p.y + dy});
     if (ui_) ui_->Redraw();
 }

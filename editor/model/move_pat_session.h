@@ -90,8 +90,9 @@ public:
     int32_t PreviewCount() const { return previewCount_; }
     bool PreviewBack() const { return previewBack_; }
     const MovePatRecorder& Recorder() const { return recorder_; }
-    // The track OnShow gave, in view pixels; empty when none.
-    const std::vector<EditPoint>& ShownTrack() const { return shown_; }
+    // The track OnShow gave, in stage pixels moved onto the object; empty
+    // when none.  The view draws it once.
+    const std::vector<formats::MovePatPoint>& ShownTrack() const { return shown_; }
     void ClearShownTrack() { shown_.clear(); }
 
 private:
@@ -116,7 +117,7 @@ private:
     int32_t previewFrame_ = 0;      // `g_movePreviewFrame`
     int32_t previewCount_ = 0;      // `g_movePreviewCount`
     bool previewBack_ = false;      // `g_movePreviewBack`
-    std::vector<EditPoint> shown_;
+    std::vector<formats::MovePatPoint> shown_;
 };
 
 extern MovePatSession g_movePat;

@@ -171,6 +171,14 @@ int ViewCore::DrawFrame(platform::Surface& target) {
                               first ? first->viewY : 0, options.movepatSolid != 0))
             return 0;
     }
+    // The track "軌道を表示" asked for, once, from its object's position.
+    if (const auto& shown = g_movePat.ShownTrack(); !shown.empty()) {
+        const int ok = DrawRecordedPath(canvas, shown, g_editMap.scrollX, g_editMap.scrollY,
+                                        shown[0].x - g_editMap.scrollX,
+                                        shown[0].y - g_editMap.scrollY, options.movepatSolid != 0);
+        g_movePat.ClearShownTrack();
+        if (!ok) return 0;
+    }
     return 1;
 }
 

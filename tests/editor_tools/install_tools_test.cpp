@@ -1,14 +1,17 @@
 #include <QAction>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QToolButton>
 
 #include "editor/dialogs/stage_setting.h"
 #include "editor/dialogs/stage_setting_pages.h"
 #include "editor/model/edit_scene.h"
+#include "editor/render/edit_pictures.h"
 #include "editor/tools/obj_tool_wnd.h"
 #include "editor/tools/preview_wnd.h"
+#include "formats/movement_file.h"
 #include "platform/base/profile.h"
 #include "tests/editor_tools/tools_fixture.h"
 
@@ -143,6 +146,38 @@ TEST_F(ToolsTest, ARefusedMapSizeSaysSoWithItsCaption) {
                              });
     EXPECT_EQ(boxes, (std::vector<Box>{{kMapTooLarge, "エラー"}}));
     EXPECT_EQ(g_editMap.GetWidth(), 1600);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ToolsTest, ShowTrackDrawsItOnceFromTheObject) {
+    auto picture = platform::Surface::Create(32, 32, platform::SurfaceMemory::kSystem);
+    for (int32_t y = 0; y < 32; ++y) std::fill_n(picture->Row(y), 32, uint8_t(7));
+    g_editPictures.MutableType(OBJ_MOVING_LOG) = {picture, 32, 32};
+    ASSERT_TRUE(g_editMap.Resize(100, 60));
+    g_editMap.scrollX = g_editMap.scrollY = 0;
+    EditObject* log = Put(OBJ_MOVING_LOG, 80, 80);
+    log->movePath = "t.mvf";
+    formats::MovePatFile file;
+    for (int i = 0; i <= 60; ++i) file.points.push_back({500 + i, 300});
+    ASSERT_TRUE(formats::SaveMovePatFile("t.mvf", file));
+    g_selection.Set({log});
+    frame->resize(640, 480);
+    frame->show();
+    frame->view().PrepareNow();  // the first drawing shows the bottom of the map
+    core().ScrollTo(0, 0);
+    QWidget* movement = frame->ToolWindow(ToolSlot::MovementTool);
+    Control<QPushButton>(movement, 1096)->click();
+    frame->view().PrepareNow();
+    const QImage& shown = frame->view().frame();
+    ASSERT_GT(shown.width(), 140);
+    const int black = EditColorIndex({0, 0, 0});
+    EXPECT_EQ(shown.pixelIndex(130, 80), black);  // 50 pixels along, past the log
+    frame->view().PrepareNow();
+    EXPECT_NE(frame->view().frame().pixelIndex(130, 80), black);
+    EXPECT_EQ(g_drawFailed, 0);
 }
 
 }  // namespace

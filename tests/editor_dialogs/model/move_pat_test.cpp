@@ -419,7 +419,7 @@ TEST_F(MovePatSessionTest, ShowPutsTheTrackOnTheObject) {
     ASSERT_TRUE(formats::SaveMovePatFile("mvf/s.mvf", file));
     Log("mvf/s.mvf");
     g_movePat.OnShow();
-    EXPECT_EQ(g_movePat.ShownTrack(), (std::vector<EditPoint>{{80, 160}, {83, 161}}));
+    EXPECT_EQ(g_movePat.ShownTrack(), (std::vector<P>{{80, 160}, {83, 161}}));
     EditObject* coin = Put(OBJ_N_COIN, 8, 8);
     g_selection.Set({coin});
     g_movePat.OnShow();
