@@ -29,6 +29,7 @@
 #include "editor/tools/preview_wnd.h"
 #include "editor/tools/stage_setting_command.h"
 #include "editor/view/commands.h"
+#include "editor/view/qt_messages.h"
 
 namespace {
 
@@ -80,6 +81,11 @@ void InstallWindows(CMainFrame& frame, CObjToolWnd* palette, CPreviewWnd* previe
     view.repaintPalette = [palette] { palette->SetPlaceKind(g_placeKind); };
 
     preview->SetRenderer(RenderPreview);
+    // Drawn when the view asks, with the boxes of a failure shown afterwards.
+    view.repaintPreview = [preview] {
+        DeferredMessages later;
+        preview->Refresh();
+    };
     preview->SetFrameSource([] { return g_screenFrame; });
     preview->SetFrameReset([&view] {
         g_screenFrame = {0, 0};

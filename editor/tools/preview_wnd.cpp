@@ -24,10 +24,19 @@ QImage CPreviewWnd::Render() {
     return blank;
 }
 
+void CPreviewWnd::Refresh() {
+    if (isHidden() || isMinimized()) return;
+    shown_ = Render();
+    update();
+}
+
 void CPreviewWnd::paintEvent(QPaintEvent*) {
     if (isMinimized()) return;
     QPainter p(this);
-    p.drawImage(0, 0, Render());
+    if (shown_.isNull())
+        p.fillRect(rect(), tessaro::PreviewBackground());
+    else
+        p.drawImage(0, 0, shown_);
 }
 
 void CPreviewWnd::BackToStart() {
@@ -39,6 +48,7 @@ void CPreviewWnd::BackToStart() {
 void CPreviewWnd::showEvent(QShowEvent* event) {
     ToolWindow::showEvent(event);
     BackToStart();
+    Refresh();
 }
 
 void CPreviewWnd::hideEvent(QHideEvent* event) {
@@ -66,7 +76,7 @@ void CPreviewWnd::mouseMoveEvent(QMouseEvent* event) {
     QPoint p = event->position().toPoint();
     if (dragging_) {
         figure_ = Confined(p - grab_);
-        update();
+        Refresh();
         return;
     }
     setCursor(OnFigure(p) ? Qt::SizeAllCursor : Qt::ArrowCursor);
@@ -76,5 +86,5 @@ void CPreviewWnd::mouseReleaseEvent(QMouseEvent* event) {
     if (!dragging_ || event->button() != Qt::LeftButton) return;
     figure_ = Confined(event->position().toPoint() - grab_);
     dragging_ = false;
-    update();
+    Refresh();
 }

@@ -43,6 +43,8 @@ public:
     bool Dragging() const { return dragging_; }
     // What the window shows now (and its caption follows).
     QImage Render();
+    // Draws the frame again (outside painting, which only shows it).
+    void Refresh();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -66,4 +68,5 @@ private:
     QPoint figure_;
     QPoint grab_;
     bool dragging_ = false;
+    QImage shown_;
 };
