@@ -17,6 +17,7 @@ std::span<const AssetGroup> AssetGroups() {
         {"editor", BuildEditor},  // the stage editor's pictures, template stages and help page
         {"status", BuildStatus},                 // status display, result screen, jingles
         {"stages", BuildStages},                 // course 1: stage set, stages, titles, layers
+        {"milda", BuildMilda},                   // her milda and its balloon
         // Later groups go here, one source file each in data/groups/:
         //  - title: the title scene's pictures, sounds, menus and background stages;
         //  - player, milda, effects, objects, enemies, status: the world's sprites,

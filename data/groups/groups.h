@@ -28,5 +28,6 @@ void BuildPlayer(DataSet& set);         // groups/player.cpp
 void BuildEditor(DataSet& set);         // groups/editor.cpp
 void BuildStatus(DataSet& set);         // groups/status.cpp
 void BuildStages(DataSet& set);         // groups/stages.cpp
+void BuildMilda(DataSet& set);          // groups/milda.cpp
 
 }  // namespace zkdata

@@ -1,7 +1,9 @@
 // The milda: the player's throwable tool, a sprite of its own in the display
 // list and the stage's active list.  Its mode byte picks what it does each
 // frame; SetMode runs the exit action of the old mode and the entry action of
-// the new one.  The player's states and contact pass drive the changes.
+// the new one.  The player's states and contact pass drive the changes; its
+// own handlers (milda_modes.cpp) and contact pass (milda_contact.cpp) do the
+// rest.
 #pragma once
 
 #include <array>
@@ -11,6 +13,7 @@
 #include "engine/sound/static_sound.h"
 #include "engine/sprite/ani_init.h"
 #include "engine/sprite/sprite.h"
+#include "world/objects/hit_attr.h"
 
 class Player;
 
@@ -36,6 +39,7 @@ enum MildaMode : uint8_t {
     MILDA_UPPUT2 = 17,          // stuck upward in ice
     MILDA_SIDEPUT_CANCEL = 18,  // a side-stuck milda that lost its support
     MILDA_UPPUT_CANCEL = 19,    // an up-stuck milda that lost its support
+    MILDA_MODE_COUNT = 20,
 };
 
 // The milda's animations, by the stem of their file.
@@ -69,6 +73,10 @@ class Milda : public Sprite {
 public:
     static constexpr int32_t kTrailSprites = 32;
     static constexpr double kParkedX = -60.0;
+    static constexpr int32_t kZOrder = 155;
+    static constexpr int32_t kPutZOrder = 129;  // lying, it shows above her feet
+    // The ceiling limit a support probe leaves: the milda is held.
+    static constexpr int32_t kSupported = -240;
 
     // Fields after the sprite's, in this order.
     Player* owner = nullptr;
@@ -90,16 +98,25 @@ public:
     std::vector<IntRect> ringRects;        // and source rectangle
     SurfacePtr imgNormal, imgAttack, imgAttackTate, imgPut, imgAppear, imgShake;
     std::array<AniInit, MILDA_ANI_COUNT> anis;
+    // The direction panel that sent it on last, until it has left the panel
+    // (a panel sends it on once a visit).
+    const Sprite* redirectPanel = nullptr;
 
     Milda() = default;
 
     AniInit& Ani(MildaAnim which) { return anis[size_t(which)]; }
+    // The current animation is `which`.
+    bool AniIs(MildaAnim which) const { return ani == &anis[size_t(which)]; }
+    // The facing byte of the current animation (none counts as right).
+    bool FacingRight() const { return !ani || ani->faceRight != 0; }
 
     // A sprite without an image and the milda's start values; the result of
     // the sprite's creation.
     int Init(int32_t x, int32_t y, int32_t z_order, uint32_t flags);
-    // Takes the owner, puts the milda out of play (MILDA_NOTLIVE) and readies
-    // its effects.  1, or 0 when what it needs did not load.
+    // Takes the owner, loads the images, animations and sounds, puts the
+    // milda out of play (MILDA_NOTLIVE) and readies its effects.  0 when the
+    // attack image cannot be loaded (nothing else is loaded then), otherwise
+    // the result of the last sound load.
     int Load(Player* owner);
     void Release() override;
     using Sprite::Restore;
@@ -109,11 +126,19 @@ public:
     void InitEffects();
 
     void SetMode(uint8_t newMode);
-    int IsPut() const { return IsPutMode(mode); }
+    int IsPut() const { return IsPutMode(mode) ? 1 : 0; }
     // The placed modes: on the ground, stuck in a wall or ceiling, shaking.
     static bool IsPutMode(uint8_t m) {
         return m == MILDA_PUT || m == MILDA_SIDEPUT || m == MILDA_UPPUT || m == MILDA_SHAKE ||
                m == MILDA_SHAKE_UP || m == MILDA_SIDEPUT2 || m == MILDA_UPPUT2;
+    }
+    // Stuck sideways (she can hang from it) and stuck upward (she can hang
+    // under it), shaking included.
+    bool IsStuckSideways() const {
+        return mode == MILDA_SIDEPUT || mode == MILDA_SIDEPUT2 || mode == MILDA_SHAKE;
+    }
+    bool IsStuckUpward() const {
+        return mode == MILDA_UPPUT || mode == MILDA_UPPUT2 || mode == MILDA_SHAKE_UP;
     }
     // Velocity toward 0 by `amount`; within `amount` of 0 it becomes 0.
     void FrictionX(double amount);
@@ -123,12 +148,69 @@ public:
     void Move() override { Update(); }
     void Update();
 
+    int AllocAfterImage(int32_t count, int32_t interval) override;
+    void FreeAfterImage() override;
+    void StartAfterImage() override;
+    void RecordAfterImage() override;
+    int DrawAfterImage() override;
+
+    // ---- The handlers of the modes ------------------------------------------
+    void ModeNotLive();
+    void ModeHeld();
+    void ModeAppear();
+    void ModeAppearBack();
+    void ModeAttack();
+    void ModePut();
+    void ModeSummon();
+    void ModeRecall();
+    void ModeComeOn();
+    void ModeStop();
+    void ModeAttackCancel();
+    void ModeSidePut();
+    void ModeUpPut();
+    void ModeFall();
+    void ModeShake();
+    void ModeShakeUp();
+    void ModeSidePut2();
+    void ModeUpPut2();
+
+    // What the milda touched this frame.
+    void HitObjects();
+
 protected:
     // The exit action of `from` and the entry action of the new mode.
     void ExitMode(uint8_t from, uint8_t to);
     void EnterMode(uint8_t from);
     // The handler of the current mode (one a mode).
     void RunMode();
-    // What the milda touched this frame.
-    void HitObjects();
+    // A smoke puff or sparkle shown at (x, y) with `animation` (none: its own).
+    void Place(Sprite& effect, double px, double py, AniInit* animation = nullptr);
+    void LaySparkle(int32_t k, double px, double py);
+
+    // Shared steps of the handlers.
+    void Fall();
+    // Out of the area around the screen: parked out of play (true).
+    bool BoundsCheck(bool blinkOff = false);
+    // Two unsupported contact passes in a row: to `cancel` (true).
+    bool SupportLost(uint8_t cancel);
+    // Out of play at the parking place.
+    void Park();
+
+    // The contact pass's own parts.
+    IntRect OwnRect(int32_t rect) const;
+    static IntRect MetRect(const Sprite& object, int32_t rect);
+    void TipContact(Sprite& object, int32_t attr, const IntRect& met, uint32_t side);
+    bool SolidBounce(uint32_t side);
+    void Bounce(double bvx, double bvy, uint8_t cancelMode);
+    void Redirect(Sprite& object);
+    void Reflect(Sprite& object);
+    void BodyContact(Sprite& object, int32_t attr, const IntRect& met, uint32_t side);
+    void DropOff();
+    void ProbeContact(hit::MildaPart probe, Sprite& object, int32_t attr, const IntRect& met,
+                      uint32_t side);
+    void SupportContact(hit::MildaPart probe, Sprite& object, int32_t attr, const IntRect& met,
+                        uint32_t side);
 };
+
+// The milda of the active player (the one cover blocks centre their flash on).
+const Sprite* ActiveMilda();

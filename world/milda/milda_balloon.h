@@ -13,8 +13,19 @@ class Milda;
 
 class MildaBalloon : public Sprite {
 public:
-    // Its tail points down, up, left, right and diagonally.
-    enum Tail : int32_t { kDown, kUp, kLeft, kRight, kDownLeft, kDownRight, kUpLeft, kUpRight };
+    // Its tail points down, up, left, right and diagonally (kNone: the milda
+    // is on the screen).
+    enum Tail : int32_t {
+        kDown,
+        kUp,
+        kLeft,
+        kRight,
+        kDownLeft,
+        kDownRight,
+        kUpLeft,
+        kUpRight,
+        kNone,
+    };
 
     // Fields after the sprite's, in this order.
     SurfacePtr imgCanCall;  // the player can call the milda now
@@ -22,10 +33,15 @@ public:
     std::array<AniInit, 8> anis;  // by Tail
     Milda* target = nullptr;
 
-    // The balloon of `milda` at `z_order`; 1, or 0 when it cannot be made.
+    // The balloon of `milda` at `z_order`; 1, or 0 when its first image
+    // cannot be loaded.
     int Create(int32_t z_order, Milda* milda);
     void Release() override;
     using Sprite::Restore;
     int Restore();
+    // At the screen edge nearest the milda's centre, when it is off screen.
     int Draw() override;
+
+    // The tail for a milda centred at (cx, cy) on the screen's coordinates.
+    static Tail TailFor(int32_t cx, int32_t cy);
 };
