@@ -91,6 +91,11 @@ std::string ReplayWorld::Frame(const Keys& keys) {
     s.checkpoint = g_checkpoint != 0;
     s.scrollX = g_stageMap.scrollX;
     s.scrollY = g_stageMap.scrollY;
+    s.mildaMode = player.milda.mode;
+    s.mildaX = player.milda.posX;
+    s.mildaY = player.milda.posY;
+    s.mildaVX = player.milda.vx;
+    s.mildaVY = player.milda.vy;
     for (const PlayedSound& played : TakePlayedSounds())
         s.sounds.push_back(played.name + (played.loop ? " (loop)" : ""));
     // The game scene's reactions, after the frame.
@@ -118,6 +123,9 @@ std::string ReplayWorld::TraceLine(const FrameState& s) {
                   s.ribbons, s.miss ? " MISS" : "", s.goal ? " GOAL" : "",
                   s.checkpoint ? " CHECKPOINT" : "", s.scrollX, s.scrollY);
     std::string line = buf;
+    std::snprintf(buf, sizeof buf, " milda=%d x=%.17g y=%.17g vx=%.17g vy=%.17g", s.mildaMode,
+                  s.mildaX, s.mildaY, s.mildaVX, s.mildaVY);
+    line += buf;
     for (const std::string& name : s.sounds) line += " sound=" + name;
     return line;
 }

@@ -41,6 +41,9 @@ struct FrameState {
     int32_t hearts = 0, coins = 0, lives = 0, ribbons = 0;
     bool miss = false, goal = false, checkpoint = false;
     int32_t scrollX = 0, scrollY = 0;
+    // Her milda.
+    uint8_t mildaMode = 0;
+    double mildaX = 0, mildaY = 0, mildaVX = 0, mildaVY = 0;
     std::vector<std::string> sounds;
 };
 

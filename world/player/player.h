@@ -190,6 +190,33 @@ public:
     void ActHScrollPushed();
     void ActEnter();
     void ActGoal();
+    // With the milda in her hands (player_held.cpp).
+    void ActHStand();
+    void ActHWalk();
+    void ActHJump();
+    void ActHSkyCatch();
+    void ActHCatch();
+    void ActHFly();
+    void ActHSkyThrowU();
+    void ActHSkyThrowD();
+    void ActHSkyThrowLR();
+    void ActHDamage();
+    void ActHDamageAir();
+    void ActHThrowLR();
+    void ActHThrowU();
+    void ActHPut();
+    void ActHBrake();
+    void ActHSit();
+    void ActHSitAir();
+    void ActHRun();
+    void ActHLookup();
+    void ActHFloat();
+    // Hanging (player_hang.cpp).
+    void ActHang();
+    void ActHangUp();
+    void ActHangUpClimb();
+    void ActHangStill();
+    void ActHangMove();
 
     // Steps the handlers share.
     void SummonMilda();
@@ -271,6 +298,43 @@ protected:
     void PushOut(const Sprite& object, const IntRect& met, int32_t rect, bool toLeft);
     void Ride(Sprite& object, int32_t met);
     void HangUnder(double mildaX);
+
+    // Steps of the states with the milda in hand (player_held.cpp).
+    void HJumpStart(bool right);
+    void HFallStart(bool right);
+    // Puts on `image` with the member of `pair` and enters `newState`.
+    void StartHeld(int32_t image, int32_t pair, bool right, uint8_t newState);
+    // A throw chosen by the direction held with the milda button pressed:
+    // true when one started.  `upDownRight`: the side of the up and down
+    // throws.
+    bool GroundThrowChoice();
+    bool AirThrowChoice(bool upDownRight);
+    void LandAfterAirThrow();
+    // The throw animation shows `frame` with the milda still in her hands.
+    bool AtThrowFrame(int32_t frame) const;
+    int32_t LastButOneFrame() const;
+    // The milda leaves her hands as the current throw state throws it.
+    void ThrowHeldMilda();
+    void SkyThrowFromHands(int32_t throwFrame);
+    void GroundThrowFromHands();
+    // The run's frame durations by her speed.
+    void PaceRun();
+
+    // Steps of the hanging states (player_hang.cpp).
+    void RecentreView();
+    // Into PLAYER_HJUMP falling, with the milda in her hands.
+    void TakeMildaBack(bool withSound);
+    // Her x hanging under the milda, facing right or left.
+    double HangUpX(bool right) const;
+    void HangUpJumpOff();
+    // The jump or the milda button: true when she left the hang.
+    bool HangUpLeaves();
+    void HangUpDrop();
+    // Off the ice she takes the milda back; the view follows her.
+    void HangUpFollow();
+    // The steps hanging from a bar and moving along it share: true when she
+    // left the bar.
+    bool BarSteps(double dropBy);
 
     // The flags of one contact pass.
     uint8_t passRiding = 0;   // she stood on a moving platform

@@ -321,6 +321,10 @@ void Player::ActRun() {
         SetLook(PIMG_STAND, PANI_STAND, runRight);
         return SetState(PLAYER_STAND);
     }
+    PaceRun();
+}
+
+void Player::PaceRun() {
     // Faster running shows its frames faster.
     if (!ani) return;
     const int32_t whole = int32_t(std::fabs(std::trunc(speedX)));

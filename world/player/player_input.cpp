@@ -136,14 +136,62 @@ void Player::RunStateHandler() {
             return ActScrollPushed();
         case PLAYER_HSCROLL_PUSHED:
             return ActHScrollPushed();
+        case PLAYER_HANG:
+            return ActHang();
+        case PLAYER_HANGUP:
+            return ActHangUp();
+        case PLAYER_HANGUP_CLIMB:
+            return ActHangUpClimb();
+        case PLAYER_HANG_STILL:
+            return ActHangStill();
+        case PLAYER_HANG_MOVE:
+            return ActHangMove();
+        case PLAYER_HSTAND:
+            return ActHStand();
+        case PLAYER_HWALK:
+            return ActHWalk();
+        case PLAYER_HJUMP:
+            return ActHJump();
+        case PLAYER_HSKYCATCH:
+            return ActHSkyCatch();
+        case PLAYER_HCATCH:
+            return ActHCatch();
+        case PLAYER_HFLY:
+            return ActHFly();
+        case PLAYER_HSKYTHROW_U:
+            return ActHSkyThrowU();
+        case PLAYER_HSKYTHROW_D:
+            return ActHSkyThrowD();
+        case PLAYER_HSKYTHROW_LR:
+            return ActHSkyThrowLR();
+        case PLAYER_HDAMAGE:
+            return ActHDamage();
+        case PLAYER_HDAMAGE_AIR:
+            return ActHDamageAir();
+        case PLAYER_HTHROW_LR:
+            return ActHThrowLR();
+        case PLAYER_HTHROW_U:
+            return ActHThrowU();
+        case PLAYER_HPUT:
+            return ActHPut();
+        case PLAYER_HBRAKE:
+            return ActHBrake();
+        case PLAYER_HSIT:
+            return ActHSit();
+        case PLAYER_HSIT_AIR:
+            return ActHSitAir();
+        case PLAYER_HRUN:
+            return ActHRun();
+        case PLAYER_HLOOKUP:
+            return ActHLookup();
+        case PLAYER_HFLOAT:
+            return ActHFloat();
         case PLAYER_ENTER:
             return ActEnter();
         case PLAYER_GOAL:
             return ActGoal();
         default:
-            // The clear poses and state 0 have no handler; the hanging
-            // states and those with the milda in hand join this table with
-            // the milda's own.
+            // The clear poses and state 0 have no handler.
             return;
     }
 }
@@ -291,6 +339,8 @@ void Player::EnterState(uint8_t from) {
         case PLAYER_HANGUP_CLIMB:
             climbPhase = 0;
             climbCounter = 0;
+            // Pulling herself up she still hangs from the milda.
+            milda.ownerHanging = 1;
             break;
         case PLAYER_HANGUP:
             hangSlideCounter = 0;
