@@ -87,7 +87,7 @@ const std::vector<PairSpec>& Pairs() {
         {kHheadturn3, "Hheadturn3", 3, {8}, kOnce, Sense::HeldGround},
         {kHheadturn4, "Hheadturn4", 3, {8}, kOnce, Sense::HeldGround},
         {kHwalk, "Hwalk", 6, {7}, kLoop, Sense::HeldGround},
-        {kHjump, "Hjump", 4, {3, 200, 6, 200}, kHold, Sense::HeldJump},
+        {kHjump, "Hjump", 4, {3, 19, 6, 200}, kHold, Sense::HeldJump},
         {kHskycatch, "Hskycatch", 4, {4}, kOnce, Sense::HeldAir},
         {kHskycatch2, "Hskycatch", 4, {4}, kOnce, Sense::HeldAir},
         {kHcatch, "Hcatch", 4, {4}, kOnce, Sense::HeldGround},
@@ -142,11 +142,15 @@ std::vector<HitRect> HitsOf(int pair, int n) {
         case Sense::HeldAir:
             return {body, {10, 12, 22, 48, kSenseAir}, {2, 14, 30, 30, kSenseWallPut}};
         case Sense::HeldJump:
-            // Rising it meets ceilings, falling it meets walls.
-            if (n < 2) return {body, {10, 12, 22, 48, kSenseAir}, {8, -6, 24, 2, kSenseCeilPut}};
+            // Rising it meets ceilings, falling it meets walls: the falling
+            // pose keeps the frame number, so the rising frames last the
+            // rise of a full jump (22 frames) and frame 2 follows at its top.
+            // The ceiling sensor is narrower than her body, which walls push
+            // out: it never meets a wall's side.
+            if (n < 2) return {body, {10, 12, 22, 48, kSenseAir}, {10, -6, 22, 2, kSenseCeilPut}};
             return {body, {10, 12, 22, 48, kSenseAir}, {2, 14, 30, 30, kSenseWallPut}};
         case Sense::HeldFloat:
-            return {body, {10, 12, 22, 48, kSenseAir}, {8, -6, 24, 2, kSenseCeilPut}};
+            return {body, {10, 12, 22, 48, kSenseAir}, {10, -6, 22, 2, kSenseCeilPut}};
     }
     return {body};
 }
