@@ -211,4 +211,113 @@ TEST_F(ThrowReplay, TheSwitchIsPressedAndTheBlockSoundStopped) {
     EXPECT_EQ(g_switchState[0], 3);
 }
 
+// The homing flight as the Parts steer it: each frame the milda moves by its
+// velocity, then turns by 0.5 toward her feet (10 above her frame's bottom,
+// at her centre) with its front end (5 in from its frame's right edge).
+struct Homing {
+    double x, y, vx, vy;
+    void Step(double herX, double herY) {
+        x += vx;
+        y += vy;
+        const double dx = herX + 16.0 - (x + 40.0 - 5.0), dy = herY + 48.0 - 10.0 - (y + 8.0);
+        const double d = std::sqrt(dx * dx + dy * dy);
+        vx += 0.5 * dx / d;
+        vy += 0.5 * dy / d;
+    }
+};
+
+TEST_F(ThrowReplay, ACatcherTurnsASidewaysThrowHomingIntoHerHands) {
+    FlatStage();
+    // The catcher at x 192 .. 208, y 176 .. 192, met in frame 13 at x 153.5.
+    Sprite& catcher = world.stage.Block(24, 22, 2, 2, HIT_MILDA_CATCHER);
+    StandWithMilda();
+    ThrowRight(60);
+    const replay::FrameState& turned = At(13);
+    EXPECT_EQ(turned.mildaMode, MILDA_COMEON);
+    EXPECT_TRUE(Played(turned, "sound\\miko\\fly_circle01.wav"));
+    EXPECT_EQ(catcher.command, 1);
+    // 20 lower, and the homing picture (rectangle 0 to 14) sits 2 higher
+    // than the throw's (to 12).
+    EXPECT_EQ(turned.mildaY, kThrowY - 2.0 + 20.0);
+    EXPECT_EQ(turned.mildaVX, 10.0);
+    EXPECT_EQ(turned.mildaVY, 0.0);
+    Homing h{turned.mildaX, turned.mildaY, turned.mildaVX, turned.mildaVY};
+    const size_t caught = FirstState(PLAYER_HCATCH);
+    ASSERT_GT(caught, 14u);
+    for (size_t i = 14; i < caught; ++i) {
+        h.Step(kStandX, kStandY);
+        SCOPED_TRACE(i);
+        EXPECT_EQ(At(i).mildaMode, MILDA_COMEON);
+        EXPECT_EQ(At(i).mildaX, h.x);
+        EXPECT_EQ(At(i).mildaY, h.y);
+        EXPECT_EQ(At(i).mildaVX, h.vx);
+        EXPECT_EQ(At(i).mildaVY, h.vy);
+    }
+    // It turned back toward her: she catches it on the ground, a quarter of
+    // its speed hers.
+    EXPECT_LT(At(caught - 1).mildaVX, 0.0);
+    EXPECT_EQ(At(caught).mildaMode, MILDA_HELD);
+    EXPECT_EQ(At(caught).speedX, 0.25 * At(caught - 1).mildaVX);
+    EXPECT_EQ(At(caught).speedY, 0.0);
+}
+
+TEST_F(ThrowReplay, TheMildaButtonStopsTheHomingMildaAndItFallsOutOfPlay) {
+    FlatStage();
+    world.stage.Block(24, 22, 2, 2, HIT_MILDA_CATCHER);
+    StandWithMilda();
+    ThrowRight(16);  // homing from frame 13; she stands from frame 16
+    ASSERT_EQ(At(17).mildaMode, MILDA_COMEON);
+    ASSERT_EQ(At(17).state, PLAYER_STAND);
+    world.Run(Script().Hold(KEY_A, 1).Idle(40));
+    // Frame 18: stopped where it is, then it falls straight down (its
+    // recall picture touches no floor) until it is below the play area.
+    const replay::FrameState& stopped = At(18);
+    EXPECT_EQ(stopped.mildaMode, MILDA_STOP);
+    const double x = stopped.mildaX;
+    double y = stopped.mildaY, vy = 0.0;
+    EXPECT_EQ(stopped.mildaVX, 0.0);
+    EXPECT_EQ(stopped.mildaVY, kGravity);  // its handler fell once already
+    vy = kGravity;
+    size_t parked = 0;
+    for (size_t i = 19; i <= 58 && !parked; ++i) {
+        y += vy;
+        vy = std::min(vy + kGravity, 10.0);
+        if (y > 360.0) {
+            parked = i;
+            break;
+        }
+        EXPECT_EQ(At(i).mildaX, x) << i;
+        EXPECT_EQ(At(i).mildaY, y) << i;
+    }
+    ASSERT_GT(parked, 0u);
+    EXPECT_EQ(At(parked).mildaMode, MILDA_NOTLIVE);
+    EXPECT_EQ(At(parked).mildaX, Milda::kParkedX);
+    EXPECT_EQ(g_mildaOut, 0);
+}
+
+TEST_F(ThrowReplay, AnUpThrowFliesUpThroughHerAndIsNotCaughtAgain) {
+    FlatStage();
+    StandWithMilda();
+    world.Run(Script().Hold(KEY_UP | KEY_A, 1).Idle(9));
+    EXPECT_EQ(milda().ani, &milda().Ani(MILDA_ANI_ATTACK_TATE));
+    world.Run(Script().Idle(36));
+    EXPECT_EQ(At(1).state, PLAYER_HTHROW_U);
+    // Thrown in frame 10 from (x + 16, y + 48 - 10) at 10 a frame upward; it
+    // starts at her feet and goes up through her.
+    EXPECT_EQ(At(10).mildaMode, MILDA_ATTACK);
+    EXPECT_EQ(At(10).mildaX, kStandX + 16.0);
+    EXPECT_EQ(At(10).mildaY, kStandY + 48.0 - 10.0 - 10.0);
+    EXPECT_EQ(At(10).mildaVY, -10.0);
+    EXPECT_EQ(At(16).state, PLAYER_STAND);
+    // Never caught: out of the play area above y -120 in frame 41 (y -122).
+    for (size_t i = 10; i < 41; ++i) {
+        EXPECT_EQ(At(i).mildaMode, MILDA_ATTACK) << i;
+        EXPECT_EQ(At(i).mildaY, 198.0 - 10.0 * double(i - 9)) << i;
+        EXPECT_NE(At(i).state, PLAYER_HCATCH) << i;
+    }
+    EXPECT_EQ(At(41).mildaMode, MILDA_NOTLIVE);
+    EXPECT_EQ(FirstState(PLAYER_HCATCH), 0u);
+    EXPECT_EQ(FirstState(PLAYER_HSKYCATCH), 0u);
+}
+
 }  // namespace

@@ -59,6 +59,9 @@ void Milda::HitObjects() {
         const IntRect m = MetRect(*object, met);
         switch (part0) {
             case hit::MildaPart::Tip:
+                // Turned homing it strikes nothing more (the catcher moved it
+                // down, maybe onto a floor).
+                if (mode == MILDA_COMEON) break;
                 if (attr == HIT_REDIRECT && object == redirectPanel) {
                     onPanel = true;
                     break;
