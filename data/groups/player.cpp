@@ -77,7 +77,9 @@ const std::vector<PairSpec>& Pairs() {
         {kHang, "hang", 3, {10}, kLoop, Sense::Body},
         {kHangup, "hangup", 2, {12}, kLoop, Sense::Body},
         {kHangupClimb, "hangup_climb", 3, {100}, kHold, Sense::Body},
-        {kNothangJump, "nothang_jump", 4, {3, 200, 6, 200}, kHold, Sense::Air},
+        // Letting go of a hold: no hang sensors, so that she falls away from
+        // the milda or bar she let go of instead of grabbing it again.
+        {kNothangJump, "nothang_jump", 4, {3, 200, 6, 200}, kHold, Sense::Body},
         {kHangMove, "hang_move", 4, {6}, kLoop, Sense::Body},
         {kComplete, "complete", 4, {8}, kOnce, Sense::Body},
         {kPisu, "pi-su", 4, {8}, kOnce, Sense::Body},
