@@ -21,13 +21,23 @@
 
 namespace {
 
-struct World {
-    World() {
-        namespace fs = std::filesystem;
-        const fs::path folder =
-            fs::temp_directory_path() / ("zk-fuzz-stage-" + std::to_string(::getpid()));
-        zkdata::WriteDataSet(zkdata::BuildDataSet(), folder);
+namespace fs = std::filesystem;
+
+// The game loads its files from the working folder; the fuzzer reads its
+// corpus from where it was started.  Each run steps into the data set's
+// folder and back.
+struct InFolder {
+    explicit InFolder(const fs::path& folder) : previous(fs::current_path()) {
         fs::current_path(folder);
+    }
+    ~InFolder() { fs::current_path(previous); }
+    fs::path previous;
+};
+
+struct World {
+    World() : folder(fs::temp_directory_path() / ("zk-fuzz-stage-" + std::to_string(::getpid()))) {
+        zkdata::WriteDataSet(zkdata::BuildDataSet(), folder);
+        InFolder in(folder);
         platform::SetMessageSink([](const platform::Message&) {});
         MainWindow = platform::Display::Open({"fuzz", platform::DisplayMode::kHeadless});
         InitDirectDraw(320, 240, 8);
@@ -40,6 +50,7 @@ struct World {
         templates.Load();
         g_config.bgmOn = 0;
     }
+    fs::path folder;
     ObjectTemplates templates;
 };
 
@@ -47,6 +58,7 @@ struct World {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static World world;
+    InFolder in(world.folder);
     if (std::FILE* f = std::fopen("fuzz.stg", "wb")) {
         std::fwrite(data, 1, size, f);
         std::fclose(f);

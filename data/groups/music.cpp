@@ -25,6 +25,12 @@ constexpr Piece kPieces[] = {
     {"bgm/stage/shrine_path.mid", ShrinePathTune,
      "the shrine path: flute, finger bass and a soft beat in C, 8 bars at 132 beats a minute "
      "(about 14.5 s)"},
+    {"bgm/stage/haunted_wood.mid", HauntedWoodTune,
+     "the haunted wood (stage 1-2): clarinet, plucked strings and a low drum in A minor, 8 bars "
+     "at 104 beats a minute (about 18.5 s)"},
+    {"bgm/stage/cloud_road.mid", CloudRoadTune,
+     "the road of clouds (stage 1-3): whistle and bouncing bass in G, 8 bars at 150 beats a "
+     "minute (12.8 s)"},
 };
 
 }  // namespace

@@ -151,10 +151,11 @@ formats::StageLayer Layer(const std::string& image, int32_t x, int32_t y, bool r
     return l;
 }
 
-formats::StageFile Head(const std::string& name, const std::string& title, int32_t width) {
+formats::StageFile Head(const std::string& name, const std::string& title, int32_t width,
+                        const std::string& music) {
     formats::StageFile s;
     s.name = name;
-    s.music = "bgm/stage/shrine_path.mid";
+    s.music = music;
     s.titleImage = title;
     s.author = "zekrin data";
     s.header.stageWidth = width;
@@ -181,7 +182,8 @@ formats::StageFile ShrinePath() {
     b.Put(kSmallBush, 80, kGroundRow - 2);
     b.Put(kBigBush, 140, kGroundRow - 3);
     b.Put(kBigTorii, 168, kGroundRow - 12);
-    formats::StageFile s = b.Build(Head("はじめの道", "image/stage/title1_1.img", 200));
+    formats::StageFile s =
+        b.Build(Head("はじめの道", "image/stage/title1_1.img", 200, "bgm/stage/shrine_path.mid"));
     s.header.startX = 0;
     s.header.startY = 0;
     s.layers[0] = Layer("image/stage/sky_day.img", 0, 0, false, 0, 0, 0, 0);
@@ -224,7 +226,8 @@ formats::StageFile HauntedWood() {
     b.Put(kOneUp, 160, kGroundRow - 12);
     b.Put(kBigBush, 60, kGroundRow - 3);
     b.Put(kBigTorii, 210, kGroundRow - 12);
-    formats::StageFile s = b.Build(Head("妖怪の森", "image/stage/title1_2.img", 240));
+    formats::StageFile s =
+        b.Build(Head("妖怪の森", "image/stage/title1_2.img", 240, "bgm/stage/haunted_wood.mid"));
     s.layers[0] = Layer("image/stage/sky_dusk.img", 0, 0, false, 0, 0, 0, 0);
     s.layers[1] = Layer("image/stage/wood_far.img", 0, 70, true, 0.25, 0);
     return s;
@@ -243,7 +246,8 @@ formats::StageFile CloudRoad() {
     for (int32_t x = 100; x <= 130; x += 6) b.Put(kNCoin, x, kGroundRow - 8);
     b.Put(kRibbon, 144, kGroundRow - 14);
     b.Put(kBigTorii, 210, kGroundRow - 12);
-    formats::StageFile s = b.Build(Head("流れる雲", "image/stage/title1_3.img", 240));
+    formats::StageFile s =
+        b.Build(Head("流れる雲", "image/stage/title1_3.img", 240, "bgm/stage/cloud_road.mid"));
     s.header.autoScrollX = 1;
     s.header.autoSpeedX = 1.0;
     s.layers[0] = Layer("image/stage/sky_day.img", 0, 0, false, 0, 0, 0, 0);

@@ -58,6 +58,7 @@ public:
     // A sprite without surface at `z_order`; failed member loads do not fail it.
     int Load(int32_t z_order);
     // Reloads every member image; 0 at the first failure.
+    using Sprite::Restore;
     int Restore();
     void Release() override;
     void Move() override;

@@ -10,6 +10,7 @@
 #include "platform/base/ascii.h"
 #include "world/objects/object_types.h"
 #include "world/play_globals.h"
+#include "world/stage/appear_table.h"
 #include "world/stage/stage_map.h"
 
 namespace {
@@ -190,6 +191,11 @@ void GameStage::ReleaseLayers() {
 }
 
 void GameStage::Clear() {
+    // The display list, the grid and the queue point at the stage's objects
+    // and layers: they are emptied before these go.
+    g_spriteList.Clear();
+    g_stageMap.Clear();
+    g_appearTable.Clear();
     // The factory owns every object it made, taken or not: each is released
     // once, so nothing needs putting back first.
     ReleaseLayers();

@@ -27,7 +27,9 @@ public:
     explicit GameStage(ObjectTemplates& templates) : factory(templates) {}
     GameStage(const GameStage&) = delete;
     GameStage& operator=(const GameStage&) = delete;
-    ~GameStage() { Clear(); }
+    // At exit nothing is emptied: the lists may still point at other parts
+    // of the scene.  The objects go with the factory.
+    ~GameStage() = default;
 
     // LoadStagePalette: the stage's palette and `tranBase`.
     int LoadPalette(std::string_view path);
@@ -43,7 +45,8 @@ public:
     void StartMusic();
     // At a miss or the goal: a stream rewinds, a segment or MIDI player stops.
     void StopMusic();
-    // Releases the layers, every object, the music and the title image.
+    // Empties the display list, the grid and the appearance queue, then
+    // releases the layers, every object, the music and the title image.
     void Clear();
 
     bool hasTitle() const { return hasTitle_; }

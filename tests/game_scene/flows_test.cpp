@@ -7,6 +7,7 @@
 #include "formats/stage_set_file.h"
 #include "game/app/game_globals.h"
 #include "game/scenes/game_scene.h"
+#include "platform/video/surface.h"
 #include "tests/game_scene/scene_fixture.h"
 #include "world/play_globals.h"
 #include "world/stage/stage_map.h"
@@ -38,6 +39,14 @@ void AddGoal(formats::StageFile& s, int32_t cx) {
 
 class FlowsTest : public SceneTest {
 protected:
+    static std::string ReadTextOf(const fs::path& file) {
+        std::FILE* f = std::fopen(file.string().c_str(), "rb");
+        if (!f) return {};
+        char buffer[64] = {};
+        const size_t n = std::fread(buffer, 1, sizeof buffer - 1, f);
+        std::fclose(f);
+        return std::string(buffer, n);
+    }
     // Holds `key` from frame `from` on.
     void HoldFrom(uint8_t key, uint32_t from) {
         beforeFrame_ = [this, key, from](uint32_t frame) {
@@ -267,7 +276,74 @@ TEST_F(FlowsTest, APlayRecordedAndSavedPlaysBackTheSameFrames) {
     lines_.clear();
     Run("run.stg", "playsave/playsave000.bin");
     ASSERT_GT(lines_.size(), live.size());
+    // The scene entered afresh: five lives, no coins.
+    EXPECT_EQ(rows_[0].Int("lives"), 5);
+    EXPECT_EQ(rows_[0].Int("coins"), 0);
     for (size_t i = 0; i < live.size(); ++i) ASSERT_EQ(lines_[i], live[i]) << "frame " << i + 1;
+}
+
+TEST_F(FlowsTest, LostSurfacesAreReloadedAndPlayGoesOn) {
+    formats::StageFile s = GroundStage(60, 60);
+    s.titleImage = "image/stage/title1_1.img";
+    s.layers[0].record = formats::LayerRecord{};
+    s.layers[0].image = "image/stage/sky_day.img";
+    AddGoal(s, 30);
+    Save("lost.stg", s);
+    beforeFrame_ = [&](uint32_t frame) {
+        if (frame == 120) platform::LoseAllSurfaces();
+        if (frame == 130) input_.SetKey(kRight, true);
+    };
+    EXPECT_EQ(Run("lost.stg", {}, 2000), 0);
+    EXPECT_EQ(messages_, std::vector<std::string>{});
+    EXPECT_GE(Find([](const TraceRow& r) { return r.Int("goal") == 1; }), 0);
+}
+
+TEST_F(FlowsTest, ALostSurfaceWhoseImageIsGoneEndsTheProgram) {
+    Save("lost.stg", GroundStage(60, 60));
+    beforeFrame_ = [&](uint32_t frame) {
+        if (frame != 120) return;
+        fs::remove("image/system/heart.img");
+        platform::LoseAllSurfaces();
+    };
+    EXPECT_EQ(Run("lost.stg", {}, 400), 0);
+    // Frame 120 restored, failed and ended the program.
+    EXPECT_EQ(rows_.size(), 120u);
+    EXPECT_FALSE(messages_.empty());
+}
+
+// A user stage cleared: the clear mark beside it ("info.bin"), 2 for all
+// hearts and five ribbons, never lowered by a plainer clear.
+TEST_F(FlowsTest, AClearedUserStageLeavesItsMarkBesideIt) {
+    formats::StageFile complete = GroundStage(60, 60);
+    for (int32_t x = 18; x < 28; x += 2)
+        complete.objects.push_back({zkdata::RecordAt(OBJ_RIBBON, x, kGroundRow - 4), ""});
+    AddGoal(complete, 30);
+    formats::StageFile plain = GroundStage(60, 60);
+    AddGoal(plain, 30);
+    Save("user_stage/mine/complete.stg", complete);
+    Save("user_stage/mine/plain.stg", plain);
+    GameScene& scene = TheGameScene();
+    auto clear = [&](const std::string& path) {
+        scene.SetUserStage(path);
+        beforeFrame_ = [&](uint32_t frame) {
+            if (frame == 1) scene.testPlay = 0;  // played as the title plays a user stage
+            if (frame == 100) input_.SetKey(kRight, true);
+        };
+        input_.ReleaseAllKeys();
+        const int code = Run(path, {}, 3000);
+        scene.userStage = 0;
+        g_stageNo = 0;
+        return code;
+    };
+    const std::string info = "user_stage/mine/info.bin";
+    ASSERT_EQ(clear("user_stage/mine/plain.stg"), 0);
+    ASSERT_TRUE(fs::exists(info));
+    EXPECT_EQ(ReadTextOf(info), "1");
+    ASSERT_EQ(clear("user_stage/mine/complete.stg"), 0);
+    EXPECT_GE(Find([](const TraceRow& r) { return r.Int("ribbons") == 5; }), 0);
+    EXPECT_EQ(ReadTextOf(info), "2");
+    ASSERT_EQ(clear("user_stage/mine/plain.stg"), 0);
+    EXPECT_EQ(ReadTextOf(info), "2");
 }
 
 }  // namespace
