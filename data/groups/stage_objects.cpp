@@ -98,8 +98,21 @@ Bitmap TerrainPiece(int w, int h, uint32_t open, const TerrainLook& look) {
         const int x = rng.Below(w), y = rng.Below(h);
         if (shape.Get(x, y)) b.Set(x, y, look.body[rng.Below(2)]);
     }
-    // Rims on the open sides: light above and left, dark below and right.
-    Bevel(b, shape, look.rim[look.rim.size() - 1], look.rim[0], w >= 64 ? 2 : 1);
+    // Rims on the open sides only, light above and left, dark below and
+    // right: the shape is bevelled on a canvas one piece larger, over which
+    // it reaches on every side that has a neighbour.
+    const int m = w >= 64 ? 2 : 1;
+    Mask wide(w + 2 * m, h + 2 * m);
+    wide.AddMask(shape, m, m);
+    if (!(open & kUp)) wide.AddRect(m, 0, w, m);
+    if (!(open & kDown)) wide.AddRect(m, h + m, w, m);
+    if (!(open & kLeft)) wide.AddRect(0, m, m, h);
+    if (!(open & kRight)) wide.AddRect(w + m, m, m, h);
+    Bitmap rim(w + 2 * m, h + 2 * m, kKey);
+    Bevel(rim, wide, look.rim[look.rim.size() - 1], look.rim[0], m);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            if (rim.At(x + m, y + m) != kKey && shape.Get(x, y)) b.Set(x, y, rim.At(x + m, y + m));
     if (look.grassTop && (open & kUp)) {
         const Ramp grass = StagePalette().ramp("grass");
         Mask band(w, h);

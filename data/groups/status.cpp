@@ -35,23 +35,24 @@ void AddPicture(DataSet& set, const std::string& path, const char* loader, const
             EncodeImg(b, StagePalette()));
 }
 
-// A heart of width w, filled or only outlined.
+// A heart of width w with its lobes' centres on row cy, filled or only
+// outlined; `beat` swells it.
 void PaintHeart(Bitmap& b, double cx, double cy, double w, bool full, double beat = 0) {
     const Palette& p = StagePalette();
     const Ramp red = p.ramp("red"), outline = p.ramp("outline");
     const double r = w / 4 + beat;
     Mask m(b.width(), b.height());
-    m.AddEllipse(cx - r, cy - r * 0.4, r, r);
-    m.AddEllipse(cx + r, cy - r * 0.4, r, r);
-    const Point tip[3] = {{cx - 2 * r, cy}, {cx + 2 * r, cy}, {cx, cy + 2.2 * r}};
+    m.AddEllipse(cx - r * 0.85, cy, r, r);
+    m.AddEllipse(cx + r * 0.85, cy, r, r);
+    const Point tip[3] = {
+        {cx - 1.8 * r, cy + 0.35 * r}, {cx + 1.8 * r, cy + 0.35 * r}, {cx, cy + 2.2 * r}};
     m.AddPolygon(tip);
-    if (full) {
-        b.Paint(m, [&](int, int y) { return red[y < cy - r * 0.5 ? 5 : 3]; });
-        b.Set(int(cx - r - 1), int(cy - r), red[7]);
-    } else {
+    if (!full) {
         b.Paint(m.Outline(false), p.ramp("stone")[3]);
         return;
     }
+    b.Paint(m, [&](int, int y) { return red[y < cy ? 5 : 3]; });
+    b.Set(int(cx - r), int(cy - r * 0.4), red[7]);
     OutlineMask(b, m, outline[0], false);
 }
 
@@ -61,7 +62,7 @@ void AddStatusPictures(DataSet& set) {
     const Ramp pink = p.ramp("pink"), sky = p.ramp("sky");
 
     const Sheet heart =
-        Frames(14, 14, 2, [](Bitmap& b, int n) { PaintHeart(b, 7, 5, 12, true, n * 0.5); });
+        Frames(14, 14, 2, [](Bitmap& b, int n) { PaintHeart(b, 7, 4.5, 11, true, n * 0.4); });
     AddPicture(set, "image/system/heart.img", kStatus, heart.bitmap(),
                "2 frames of 14 x 14, a heart beating; the hearts stand from the right edge, "
                "one frame width apart, at y 35");
@@ -122,6 +123,7 @@ void AddStatusPictures(DataSet& set) {
     Bitmap colon(6, 14, kKey);
     colon.FillRect(2, 3, 2, 2, cloth[6]);
     colon.FillRect(2, 9, 2, 2, cloth[6]);
+    OutlineMask(colon, colon.Opaque(kKey), outline[0], false);
     AddPicture(set, "image/system/number_time02.img", kStatus, colon,
                "the separator between minutes, seconds and hundredths");
 
@@ -144,7 +146,7 @@ void AddResultPictures(DataSet& set) {
     const Palette& p = StagePalette();
     const Ramp red = p.ramp("red"), gold = p.ramp("gold"), outline = p.ramp("outline");
     const Sheet hearts =
-        Frames(16, 16, 2, [](Bitmap& b, int n) { PaintHeart(b, 8, 6, 14, n == 0); });
+        Frames(16, 16, 2, [](Bitmap& b, int n) { PaintHeart(b, 8, 5, 13, n == 0); });
     AddPicture(set, "image/system/result_heart.img", kResult, hearts.bitmap(),
                "2 frames of 16 x 16: a heart kept (frame 0) and an empty place (frame 1)");
     set.Add("image/system/fai/result_heart.fai", kResult,
