@@ -101,7 +101,8 @@ protected:
             for (size_t i = 0; i < rows_.size(); i += 50) ADD_FAILURE() << lines_[i];
         }
         ASSERT_GE(goal, 0) << path << " was not cleared";
-        EXPECT_EQ(rows_.back()["scene"], "none") << path;  // a cleared test play ends
+        // A cleared test play goes on to the title (while there is none, the run ends).
+        EXPECT_GT(LeftGameScene(), goal) << path;
         EXPECT_EQ(messages_, std::vector<std::string>{}) << path;
     }
 

@@ -63,10 +63,12 @@ TEST_F(FlowsTest, MissesCostALifeEachUntilTheGameIsOver) {
     for (const TraceRow& r : rows_)
         if (r.Int("miss")) livesAtMiss.push_back(r.Int("lives"));
     EXPECT_EQ(livesAtMiss, (std::vector<int>{5, 4, 3, 2, 1, 0}));
-    // With no lives left the game-over scene follows (none here: the run ends).
-    ASSERT_FALSE(rows_.empty());
-    EXPECT_EQ(rows_.back()["scene"], "none");
-    EXPECT_LT(rows_.size(), 5000u);
+    // With no lives left the game-over scene follows (while there is none,
+    // the run ends).
+    int lastMiss = -1;
+    for (size_t i = 0; i < rows_.size(); ++i)
+        if (rows_[i].Int("miss")) lastMiss = int(i);
+    EXPECT_GT(LeftGameScene(), lastMiss);
     // Each restart starts with the stage title again.
     const int firstMiss = Find([](const TraceRow& r) { return r.Int("miss") == 1; });
     const int restart =
@@ -108,10 +110,11 @@ TEST_F(FlowsTest, AClearedTestPlayEndsWithoutTheResultScreen) {
     ASSERT_GE(goal, 0);
     EXPECT_EQ(rows_[size_t(goal)]["play"], "PLAY_CLEAR");
     EXPECT_EQ(rows_[size_t(goal)]["state"], "PLAYER_GOAL");
-    // The goal pose for 200 frames, the pan, then the title at once (here the
-    // run ends: there is no title scene).
-    EXPECT_EQ(rows_.back()["scene"], "none");
-    EXPECT_LT(rows_.size(), 2000u);
+    // The goal pose for 200 frames, the pan, then the title at once.
+    const int left = LeftGameScene();
+    ASSERT_GT(left, goal);
+    EXPECT_EQ(Find([](const TraceRow& r) { return r["play"] == "PLAY_CLEAR"; }, goal), goal);
+    EXPECT_LT(left - goal, 260);
     EXPECT_EQ(Find([](const TraceRow& r) { return r["play"] == "PLAY_MISS"; }), -1);
     EXPECT_EQ(messages_, std::vector<std::string>{});
 }
@@ -156,7 +159,7 @@ TEST_F(FlowsTest, ACourseShowsTheResultAndGoesOnToItsNextStage) {
     int clears = 0;
     for (const TraceRow& r : rows_) clears += r.Int("goal");
     EXPECT_EQ(clears, 2);
-    EXPECT_EQ(rows_.back()["scene"], "none");
+    EXPECT_GT(LeftGameScene(), 0);
 }
 
 // The pause menu driven by keys, one press a frame; after each frame the

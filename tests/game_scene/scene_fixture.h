@@ -122,6 +122,12 @@ public:
         return -1;
     }
 
+    // The first row after which the game scene is no longer current (the
+    // next scene, or none: the run ends); -1 while it stays.
+    int LeftGameScene() const {
+        return Find([](const TraceRow& r) { return r["scene"] != "GameScene"; });
+    }
+
     static void Save(const std::string& path, const formats::StageFile& s) {
         fs::create_directories(fs::path(path).parent_path().empty() ? fs::path(".")
                                                                     : fs::path(path).parent_path());
