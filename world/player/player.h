@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/input/input_device.h"
 #include "engine/sound/static_sound.h"
 #include "engine/sprite/ani_init.h"
 #include "engine/sprite/sprite.h"
@@ -22,18 +23,6 @@
 #include "world/milda/milda_balloon.h"
 #include "world/objects/hit_attr.h"
 #include "world/player/player_state.h"
-
-// The input bits of the three input bytes.
-enum : uint8_t {
-    KEY_UP = 0x01,
-    KEY_DOWN = 0x02,
-    KEY_LEFT = 0x04,
-    KEY_RIGHT = 0x08,
-    KEY_A = 0x10,  // the milda button
-    KEY_B = 0x20,
-    KEY_C = 0x40,  // jump
-    KEY_D = 0x80,  // pause
-};
 
 class Player : public Sprite {
 public:
