@@ -39,7 +39,18 @@ constexpr int kW = 32, kH = 48, kWide = 48;
 constexpr const char* kLoader = "Player::Load (the game, game-over and ending scenes)";
 
 // What her rectangles 1 to 3 are in an animation.
-enum class Sense { Body, Ground, Air, HeldGround, HeldAir, HeldJump, HeldFloat, Crouch, Lying };
+enum class Sense {
+    Body,
+    Ground,
+    Air,
+    Hanging,
+    HeldGround,
+    HeldAir,
+    HeldJump,
+    HeldFloat,
+    Crouch,
+    Lying
+};
 
 struct PairSpec {
     int pair;
@@ -74,13 +85,13 @@ const std::vector<PairSpec>& Pairs() {
         {kPiyo, "piyo", 4, {8}, kLoop, Sense::Lying},
         {kLookup, "lookup", 2, {180, 14}, kLoop, Sense::Ground},
         {kReput, "reput", 4, {4}, kOnce, Sense::Ground},
-        {kHang, "hang", 3, {10}, kLoop, Sense::Body},
+        {kHang, "hang", 3, {10}, kLoop, Sense::Hanging},
         {kHangup, "hangup", 2, {12}, kLoop, Sense::Body},
         {kHangupClimb, "hangup_climb", 3, {100}, kHold, Sense::Body},
         // Letting go of a hold: no hang sensors, so that she falls away from
         // the milda or bar she let go of instead of grabbing it again.
         {kNothangJump, "nothang_jump", 4, {3, 200, 6, 200}, kHold, Sense::Body},
-        {kHangMove, "hang_move", 4, {6}, kLoop, Sense::Body},
+        {kHangMove, "hang_move", 4, {6}, kLoop, Sense::Hanging},
         {kComplete, "complete", 4, {8}, kOnce, Sense::Body},
         {kPisu, "pi-su", 4, {8}, kOnce, Sense::Body},
         {kHstand, "Hstand", 2, {180, 14}, kLoop, Sense::HeldGround},
@@ -125,6 +136,9 @@ std::vector<HitRect> HitsOf(int pair, int n) {
     switch (sense) {
         case Sense::Body:
             return {body};
+        case Sense::Hanging:
+            // Her hands on a bar: its top 10 below her y holds her there.
+            return {body, {10, 6, 22, 10, kSenseBar}};
         case Sense::Lying:
             return {{17, 30, 31, 48, kBody}};
         case Sense::Ground:
@@ -161,6 +175,8 @@ const char* SenseText(Sense sense) {
     switch (sense) {
         case Sense::Body:
             return "rectangle 0 her body (9, 10)-(23, 48) only";
+        case Sense::Hanging:
+            return "body, and her bar sensor at her raised hands, 10 below her y";
         case Sense::Lying:
             return "rectangle 0 her body (17, 30)-(31, 48), lying";
         case Sense::Ground:

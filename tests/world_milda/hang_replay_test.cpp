@@ -3,6 +3,7 @@
 // a ceiling, slipping down it and dropping, climbing on it.  She starts
 // standing with the milda at x 122.5, y 160 on the floor whose top is at
 // y 208, facing right.
+#include <algorithm>
 #include <cmath>
 
 #include "tests/world_milda/milda_fixture.h"
@@ -222,6 +223,74 @@ TEST_F(CeilingReplay, AClimbNeverTakesTheHangBelowTwelve) {
     EXPECT_EQ(At(1).state, PLAYER_HANGUP_CLIMB);
     for (size_t k = 2; k <= 36; ++k) EXPECT_EQ(At(k).y, 96.0 + 12.0) << k;
     EXPECT_EQ(At(37).state, PLAYER_HANGUP);
+}
+
+// A bar at x 136 .. 200, its top at y 96 (beyond where she falls in at the
+// entry).  Jumping up through it she grabs it falling back: her grab sensor
+// (y .. y + 4) meets its top or bottom (y 92 .. 96 or 100 .. 104) while she
+// falls, the hang sensor above having armed the grab.
+TEST_F(MildaReplay, SheHangsFromABarMovesAlongItAndLetsGo) {
+    FlatStage();
+    world.stage.Block(17, 12, 8, 1, HIT_BAR);
+    ASSERT_EQ(EnterAndStand(), milda_test::kEntryFrames);
+    MarkStart();
+    world.Run(Script().Hold(KEY_C, 40));
+    const std::vector<double> ys = JumpYs(kStandY, 40);
+    size_t grabbed = 0;
+    for (size_t k = 2; k <= 40 && !grabbed; ++k) {
+        const int iy = int(ys[k - 1]);
+        const bool falling = ys[k - 1] > ys[k - 2];
+        if (falling && ((iy >= 92 && iy <= 96) || (iy >= 100 && iy <= 104))) grabbed = k;
+    }
+    ASSERT_GT(grabbed, 22u);
+    EXPECT_EQ(At(grabbed - 1).state, PLAYER_JUMP);
+    EXPECT_EQ(At(grabbed).state, PLAYER_HANG_STILL);
+    EXPECT_EQ(At(grabbed).y, 96.0 - 10.0);
+    // Her raised hands' bar sensor keeps her there against the gravity.
+    for (size_t k = grabbed + 1; k <= 40; ++k) {
+        EXPECT_EQ(At(k).state, PLAYER_HANG_STILL) << k;
+        EXPECT_EQ(At(k).y, 86.0) << k;
+    }
+    // Right held: hand over hand at half the maximum speed.
+    MarkStart();
+    world.Run(Script().Hold(KEY_RIGHT, 15));
+    EXPECT_EQ(At(1).state, PLAYER_HANG_MOVE);
+    EXPECT_EQ(player().maxSpeed, 1);
+    double speed = 0.0;
+    for (size_t k = 2; k <= 15; ++k) {
+        speed = std::min(speed + 0.1, 1.0);
+        EXPECT_EQ(At(k).speedX, speed) << k;
+        EXPECT_EQ(At(k).state, PLAYER_HANG_MOVE) << k;
+    }
+    EXPECT_EQ(At(15).speedX, 1.0);
+    // Let go of the key: twice the friction a frame; at speed 0 on the
+    // first frame of her picture she hangs still again, on its last frame.
+    MarkStart();
+    for (int k = 0; k < 40 && player().state == PLAYER_HANG_MOVE; ++k) world.Frame({});
+    EXPECT_EQ(player().state, PLAYER_HANG_STILL);
+    EXPECT_EQ(player().speedX, 0.0);
+    EXPECT_EQ(player().frameIndex, player().AniOf(PANI_HANG, true)->frameCount - 1);
+    EXPECT_EQ(player().maxSpeed, 2);
+    // Down lets go: she falls past the bar to the floor.
+    MarkStart();
+    world.Run(Script().Hold(KEY_DOWN, 1).Idle(30));
+    EXPECT_EQ(At(1).state, PLAYER_JUMP);
+    EXPECT_EQ(FirstState(PLAYER_HANG_STILL), 0u);
+    EXPECT_EQ(player().state, PLAYER_STAND);
+}
+
+TEST_F(MildaReplay, FromAWallStuckMildaDownLetsGoWithoutGrabbingItAgain) {
+    FlatStage();
+    world.stage.Block(20, 0, 2, 20, HIT_SOLID);
+    StandWithMilda();
+    world.Run(Script().Hold(KEY_RIGHT | KEY_C | KEY_A, 22).Idle(2));
+    ASSERT_EQ(player().state, PLAYER_HANG);
+    MarkStart();
+    world.Run(Script().Hold(KEY_DOWN, 1).Idle(40));
+    EXPECT_EQ(At(1).state, PLAYER_JUMP);
+    EXPECT_EQ(FirstState(PLAYER_HANG), 0u);
+    EXPECT_EQ(At(41).mildaMode, MILDA_SIDEPUT);
+    EXPECT_EQ(player().state, PLAYER_STAND);
 }
 
 }  // namespace

@@ -57,6 +57,22 @@ protected:
         TakePlayedSounds();
         MarkStart();
     }
+    // The milda at (x, y) moving at (vx, vy).
+    void PlaceMilda(double x, double y, double vx, double vy) {
+        Milda& m = milda();
+        m.posX = x;
+        m.posY = y;
+        m.x = int32_t(x);
+        m.y = int32_t(y);
+        m.vx = vx;
+        m.vy = vy;
+    }
+    // The sounds played since the last look include `name`.
+    static bool PlayedNow(const std::string& name) {
+        for (const PlayedSound& s : TakePlayedSounds())
+            if (s.name == name) return true;
+        return false;
+    }
     // Frame 1 of At() is the next frame run.
     void MarkStart() { start_ = world.history().size(); }
 

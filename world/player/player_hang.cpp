@@ -122,7 +122,8 @@ void Player::ActHang() {
     }
     if (pressed & KEY_DOWN) {
         speedY = milda.vy;
-        return FallStart(PANI_JUMP, FacingRight());
+        // Letting go: no hang sensors, or she grabs the handle again.
+        return Drop();
     }
     if (pressed & KEY_A) {
         speedY = milda.vy;
@@ -243,7 +244,8 @@ bool Player::BarSteps(double dropBy) {
         return true;
     }
     if (pressed & KEY_DOWN) {
-        FallStart(PANI_JUMP, FacingRight());
+        // Letting go: no hang sensors, or she grabs the bar again.
+        Drop();
         posY += dropBy;
         y = int32_t(posY);
         return true;

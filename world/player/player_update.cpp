@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/sprite/sprite_list.h"
+#include "world/effects/world_after_image.h"
 #include "world/play_globals.h"
 #include "world/player/player.h"
 #include "world/stage/floor_limits.h"
@@ -19,7 +20,6 @@ IntRect Rect0(const Sprite& s) {
 }
 
 constexpr double kFallOutY = 240.0;
-constexpr IntPoint kDrained{-320, -240};  // an afterimage slot the ring has drained
 
 }  // namespace
 
@@ -192,63 +192,21 @@ void Player::StartHangUp() {
 // ---- Afterimages: each slot keeps a world position, the image and the frame.
 
 int Player::AllocAfterImage(int32_t count, int32_t interval) {
-    Sprite::AllocAfterImage(count, interval);
-    afterSurfaces.assign(afterRing.size(), nullptr);
-    afterRects.assign(afterRing.size(), IntRect{});
-    return 1;
+    return world_after_image::Alloc(*this, {afterSurfaces, afterRects}, count, interval);
 }
 
 void Player::FreeAfterImage() {
-    Sprite::FreeAfterImage();
-    afterSurfaces.clear();
-    afterRects.clear();
+    world_after_image::Free(*this, {afterSurfaces, afterRects});
 }
 
 void Player::StartAfterImage() {
-    effects |= SP_EFFECT_AFTERIMAGE;
-    afterStopping = 0;
-    afterIndex = 0;
-    const IntPoint at{x + g_stageMap.scrollX, y + g_stageMap.scrollY};
-    std::fill(afterRing.begin(), afterRing.end(), at);
-    std::fill(afterSurfaces.begin(), afterSurfaces.end(), surface);
-    std::fill(afterRects.begin(), afterRects.end(), srcRect);
+    world_after_image::Start(*this, {afterSurfaces, afterRects});
 }
 
 void Player::RecordAfterImage() {
-    if (!(effects & SP_EFFECT_AFTERIMAGE) || afterRing.empty()) return;
-    const size_t n = afterRing.size();
-    if (afterIndex < 0 || size_t(afterIndex) >= n) afterIndex = 0;
-    const size_t k = size_t(afterIndex);
-    afterRing[k] =
-        afterStopping ? kDrained : IntPoint{x + g_stageMap.scrollX, y + g_stageMap.scrollY};
-    if (k < afterSurfaces.size()) afterSurfaces[k] = surface;
-    if (k < afterRects.size()) afterRects[k] = srcRect;
-    afterIndex = int32_t((k + 1) % n);
-    if (afterStopping && afterRing[size_t(afterIndex)] == kDrained)
-        effects &= ~SP_EFFECT_AFTERIMAGE;
+    world_after_image::Record(*this, {afterSurfaces, afterRects});
 }
 
 int Player::DrawAfterImage() {
-    if (afterRing.empty() || afterCount <= 0 || afterInterval <= 0) return 1;
-    const size_t n = afterRing.size();
-    if (afterSurfaces.size() != n || afterRects.size() != n) return 1;
-    const SurfacePtr own = surface;
-    const uint8_t level = tranLevel;
-    int result = 1;
-    for (int32_t i = 0; i < afterCount; ++i) {
-        const size_t k = size_t((int64_t(afterInterval) * i + afterIndex) % int64_t(n));
-        int32_t px = afterRing[k].x - g_stageMap.scrollX;
-        int32_t py = afterRing[k].y - g_stageMap.scrollY;
-        IntRect r = afterRects[k];
-        if (!ClipRect(px, py, r)) continue;
-        surface = afterSurfaces[k];
-        tranLevel = uint8_t(int32_t(7.0 / afterCount * i));
-        if (!TranBlit(px, py, r)) {
-            result = 0;
-            break;
-        }
-    }
-    surface = own;
-    tranLevel = level;
-    return result;
+    return world_after_image::Draw(*this, {afterSurfaces, afterRects});
 }
