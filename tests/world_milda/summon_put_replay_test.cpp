@@ -154,4 +154,20 @@ TEST_F(MildaReplay, PutDownTwentyPixelsAwayItIsCalledBack) {
     EXPECT_EQ(At(caught).mildaMode, MILDA_HELD);
 }
 
+TEST_F(MildaReplay, AMildaOfAnotherOwnerPassesHerAndGoesOutOfPlayOnTheLeft) {
+    FlatStage();
+    ASSERT_EQ(EnterAndStand(), milda_test::kEntryFrames);
+    milda().ownerId = 1;  // hers is 0: she catches only her own
+    MarkStart();
+    world.Run(Script().Hold(KEY_A, 1).Idle(210));
+    EXPECT_EQ(FirstState(PLAYER_HCATCH), 0u);
+    // Back at 4 a frame from x 452 (frame 66): out of play in the frame its
+    // x is no longer above -120, frame 209.
+    EXPECT_EQ(At(208).mildaMode, MILDA_APPEAR_BACK);
+    EXPECT_EQ(At(208).mildaX, 452.0 - 4.0 * (208 - 66));
+    EXPECT_EQ(At(209).mildaMode, MILDA_NOTLIVE);
+    EXPECT_EQ(At(209).mildaVX, 0.0);
+    EXPECT_EQ(g_mildaOut, 0);
+}
+
 }  // namespace
