@@ -64,7 +64,7 @@ enum class Look {
     TumblingTate,
 };
 
-struct AniSpec {
+struct AniLayout {
     const char* stem;
     int w, h, frames;
     uint32_t duration;
@@ -116,8 +116,8 @@ std::vector<HitRect> UpLooseBody(int, bool) {
 }
 
 // In the order of the game's animation table.
-const std::vector<AniSpec>& Specs() {
-    static const std::vector<AniSpec> specs = {
+const std::vector<AniLayout>& Layouts() {
+    static const std::vector<AniLayout> layouts = {
         {"notlive", 40, 12, 1, 1, kLoop, true, Look::None, false, NoHits},
         {"appear_right", 40, 16, 2, 4, kLoop, true, Look::Glowing, false, Catch},
         {"appear_left", 40, 16, 2, 4, kLoop, false, Look::Glowing, false, Catch},
@@ -141,7 +141,7 @@ const std::vector<AniSpec>& Specs() {
         {"leftput_cancel", 40, 12, 2, 4, kLoop, false, Look::Tumbling, false, LooseBody},
         {"upput_cancel", 22, 48, 2, 4, kLoop, true, Look::TumblingTate, false, UpLooseBody},
     };
-    return specs;
+    return layouts;
 }
 
 // The staff from its tail to its tip, the paper streamer hanging from the tip
@@ -171,7 +171,7 @@ void PaintStaff(Bitmap& b, Point tail, Point tip, double flap, bool glow) {
     b.Set(int(std::floor(tip.x)), int(std::floor(tip.y)), gold[5]);
 }
 
-Bitmap PaintFrame(const AniSpec& s, int n) {
+Bitmap PaintFrame(const AniLayout& s, int n) {
     Bitmap b(s.w, s.h, kKey);
     const double dir = s.right ? 1.0 : -1.0;
     const double cx = s.w / 2.0;
@@ -229,15 +229,15 @@ std::string RectText(const std::vector<HitRect>& hits) {
 }
 
 void BuildMildaPictures(DataSet& set) {
-    const std::vector<AniSpec>& specs = Specs();
+    const std::vector<AniLayout>& layouts = Layouts();
     int width = 0, height = 0;
-    for (const AniSpec& s : specs) {
+    for (const AniLayout& s : layouts) {
         width = std::max(width, s.w * s.frames);
         height += s.h;
     }
     Bitmap sheet(width, height, kKey);
     int top = 0;
-    for (const AniSpec& s : specs) {
+    for (const AniLayout& s : layouts) {
         Fai fai;
         fai.left = 0;
         fai.top = top;

@@ -211,7 +211,7 @@ TEST_F(ThrowReplay, TheSwitchIsPressedAndTheBlockSoundStopped) {
     EXPECT_EQ(g_switchState[0], 3);
 }
 
-// The homing flight as the Parts steer it: each frame the milda moves by its
+// The homing flight as the milda steers it: each frame the milda moves by its
 // velocity, then turns by 0.5 toward her feet (10 above her frame's bottom,
 // at her centre) with its front end (5 in from its frame's right edge).
 struct Homing {
