@@ -18,8 +18,8 @@ std::span<const AssetGroup> AssetGroups() {
         {"status", BuildStatus},                 // status display, result screen, jingles
         {"stages", BuildStages},                 // course 1: stage set, stages, titles, layers
         {"milda", BuildMilda},                   // her milda and its balloon
+        {"title", BuildTitle},  // title, its menus and backgrounds, demo caption, game-over sounds
         // Later groups go here, one source file each in data/groups/:
-        //  - title: the title scene's pictures, sounds, menus and background stages;
         //  - player, milda, effects, objects, enemies, status: the world's sprites,
         //    their ".fai" animations and sounds (stage palette, art/palettes.h);
         //  - stages, stage sets, movement files and play records, written through

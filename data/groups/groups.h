@@ -29,5 +29,6 @@ void BuildEditor(DataSet& set);         // groups/editor.cpp
 void BuildStatus(DataSet& set);         // groups/status.cpp
 void BuildStages(DataSet& set);         // groups/stages.cpp
 void BuildMilda(DataSet& set);          // groups/milda.cpp
+void BuildTitle(DataSet& set);          // groups/title.cpp
 
 }  // namespace zkdata

@@ -54,20 +54,6 @@ ConfigFile ReadConfigImage(formats::ConfigImage& image) {
     return ConfigFile::kNotRead;
 }
 
-// The number the text's first line starts with, as "%d" reads it (blanks
-// first, an optional sign, digits); nullopt without one.
-std::optional<int32_t> LeadingNumber(std::string_view text) {
-    std::string line(text.substr(0, std::min(text.find('\n'), size_t{255})));
-    const char* begin = line.c_str();
-    char* end = nullptr;
-    errno = 0;
-    long value = std::strtol(begin, &end, 10);
-    if (end == begin) return std::nullopt;
-    if (value > std::numeric_limits<int32_t>::max()) return std::numeric_limits<int32_t>::max();
-    if (value < std::numeric_limits<int32_t>::min()) return std::numeric_limits<int32_t>::min();
-    return static_cast<int32_t>(value);
-}
-
 void ReadNewFlag() {
     if (!platform::FileExists(kNewFlagFile)) {
         g_newFlag = 1;
@@ -90,6 +76,18 @@ void PublishEngineSettings() {
 }
 
 }  // namespace
+
+std::optional<int32_t> LeadingNumber(std::string_view text) {
+    std::string line(text.substr(0, std::min(text.find('\n'), size_t{255})));
+    const char* begin = line.c_str();
+    char* end = nullptr;
+    errno = 0;
+    long value = std::strtol(begin, &end, 10);
+    if (end == begin) return std::nullopt;
+    if (value > std::numeric_limits<int32_t>::max()) return std::numeric_limits<int32_t>::max();
+    if (value < std::numeric_limits<int32_t>::min()) return std::numeric_limits<int32_t>::min();
+    return static_cast<int32_t>(value);
+}
 
 int LoadConfig() {
     formats::ConfigImage image{};

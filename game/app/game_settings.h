@@ -4,7 +4,9 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "world/play_globals.h"
 
@@ -29,3 +31,8 @@ int SaveConfig();
 
 // Writes g_keyViewOn to "KEYVIEW" of the profile.
 void SaveKeyView();
+
+// The number a text's first line (at most 255 characters of it) starts
+// with, as "%d" reads it: blanks first, an optional sign, digits; nullopt
+// without one.  Values beyond 32 bits are held at the nearest end.
+std::optional<int32_t> LeadingNumber(std::string_view text);

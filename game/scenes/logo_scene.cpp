@@ -6,6 +6,7 @@
 #include "engine/input/joystick.h"
 #include "engine/input/keyboard.h"
 #include "engine/sprite/sprite_list.h"
+#include "engine/sprite/sprite_place.h"
 #include "engine/video/screen.h"
 #include "game/app/game_globals.h"
 #include "world/play_globals.h"
@@ -25,13 +26,6 @@ constexpr uint8_t kActionButtons = KEY_A | KEY_B | KEY_C | KEY_D;
 constexpr double kNameAStartX = 140.0, kNameAEndX = 60.0;
 constexpr double kNameBX = 162.0, kNameY = 94.0;
 constexpr double kLogoX = 45.0, kLogoY = 80.0, kLogoOpenY = 120.0;
-
-void PlaceAt(Sprite& s, double x, double y) {
-    s.posX = x;
-    s.posY = y;
-    s.x = static_cast<int32_t>(x);
-    s.y = static_cast<int32_t>(y);
-}
 
 // An image that did not load leaves an empty sprite that draws nothing.
 void LoadOrEmpty(Sprite& s, std::string_view name, int32_t z) {

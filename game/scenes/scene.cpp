@@ -56,6 +56,15 @@ void Scene::CountFrames() {
     }
 }
 
+void ResetPlayGlobals() {
+    g_pause = g_miss = g_goal = g_checkpoint = g_mildaOut = 0;
+    g_coins = 0;
+    g_ribbons = 0;
+    g_frameCount = 0;
+    g_checkpointFrame = 0;
+    g_lives = 5;
+}
+
 int SwitchScene(Scene& from, Scene* to, HandOver form) {
     from.Leave();
     if (!to) {

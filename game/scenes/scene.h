@@ -33,6 +33,11 @@ enum class HandOver {
     kLenient,  // the successor becomes current whatever its Enter gave
 };
 
+// The play flags and counters that the game-over and demo scenes start from:
+// no pause, miss, goal, checkpoint or milda in play, no coins or ribbons, the
+// play clock at 0, five lives.
+void ResetPlayGlobals();
+
 // `from` leaves, `to` enters and becomes current.  Returns what the caller's
 // Frame returns: 0 only when a strict hand-over's Enter failed.  A successor
 // that is not there ends the program the ordinary way: nothing is current and

@@ -1,10 +1,17 @@
 #include "game/scenes/scene_set.h"
 
+#include "game/scenes/demo_scene.h"
 #include "game/scenes/game_scene.h"
+#include "game/scenes/game_over_scene.h"
 #include "game/scenes/logo_scene.h"
+#include "game/scenes/title_scene.h"
 
 SceneSet& Scenes() {
-    static SceneSet scenes{.logo = &g_logoScene, .game = &TheGameScene()};
+    static SceneSet scenes{.logo = &g_logoScene,
+                           .title = &g_titleScene,
+                           .game = &TheGameScene(),
+                           .gameOver = &g_gameOverScene,
+                           .demo = &g_demoScene};
     return scenes;
 }
 
@@ -35,7 +42,24 @@ int LinkScenes() {
     if (auto* game = dynamic_cast<GameScene*>(s.game)) {
         game->gameOverScene = s.gameOver;
         game->titleScene = s.title;
+        // Until there is an ending, the end of a course returns to the title.
+        if (!s.ending) game->next = s.title;
     }
+    // A demo never reaches the game-over or the title scene; should a record
+    // go on past its goal or its player be lost, the logo follows.
+    if (auto* demo = dynamic_cast<DemoScene*>(s.demo)) {
+        demo->gameOverScene = s.logo;
+        demo->titleScene = s.logo;
+    }
+    if (auto* title = dynamic_cast<TitleScene*>(s.title)) {
+        title->demoScene = s.demo;
+        title->replayScene = s.replay;
+        title->timeAttackScene = s.timeAttack;
+        title->gameScene = s.game;
+        title->techniqueScene = s.technique;
+        title->explainScene = s.techniqueExplain;
+    }
+    if (auto* gameOver = dynamic_cast<GameOverScene*>(s.gameOver)) gameOver->continueScene = s.game;
     g_currentScene = s.logo;
     return 1;
 }

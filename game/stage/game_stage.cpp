@@ -50,12 +50,7 @@ void GameStage::MakeMusic(std::string_view name) {
 }
 
 int GameStage::LoadPalette(std::string_view path) {
-    std::optional<formats::StageFile> stage = ReadGameStage(path, StageExtent::Head);
-    if (!stage) return 0;
-    const std::string palette = StagePalettePath(*stage);
-    if (!::LoadPalette(palette)) return 0;
-    tranBase = TranBaseOf(palette);
-    return 1;
+    return LoadStagePalette(path, tranBase);
 }
 
 int GameStage::Load(std::string_view path) {

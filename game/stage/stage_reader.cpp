@@ -2,9 +2,24 @@
 
 #include "engine/base/error.h"
 #include "engine/sprite/landscape.h"
+#include "engine/video/screen.h"
 #include "engine/video/tran_table.h"
 #include "platform/base/path.h"
 #include "platform/base/textfile.h"
+
+void ReportStageReadError(formats::FormatError error) {
+    switch (error) {
+        case formats::FormatError::OldVersion:
+            ErrorBox(0, "このファイルはバージョンが古いです（ステージファイル）");
+            break;
+        case formats::FormatError::BadMagic:
+            ErrorBox(0, "このファイル形式には対応していません（ステージファイル）");
+            break;
+        default:
+            ErrorBox(0, "ファイルの読み込みに失敗");
+            break;
+    }
+}
 
 std::optional<formats::StageFile> ReadGameStage(std::string_view path, StageExtent extent) {
     const std::string name(path);
@@ -25,17 +40,7 @@ std::optional<formats::StageFile> ReadGameStage(std::string_view path, StageExte
         return formats::ReadStage(*bytes);
     }();
     if (!read) {
-        switch (read.error()) {
-            case formats::FormatError::OldVersion:
-                ErrorBox(0, "このファイルはバージョンが古いです（ステージファイル）");
-                break;
-            case formats::FormatError::BadMagic:
-                ErrorBox(0, "このファイル形式には対応していません（ステージファイル）");
-                break;
-            default:
-                ErrorBox(0, "ファイルの読み込みに失敗");
-                break;
-        }
+        ReportStageReadError(read.error());
         return std::nullopt;
     }
     for (const formats::RefusedObject& refused : read->refused)
@@ -50,6 +55,15 @@ std::string StagePalettePath(const formats::StageFile& stage) {
 std::string TranBaseOf(std::string_view palettePath) {
     if (palettePath.size() <= 4) return {};
     return std::string(palettePath.substr(0, palettePath.size() - 4));
+}
+
+int LoadStagePalette(std::string_view path, std::string& tranBase) {
+    std::optional<formats::StageFile> stage = ReadGameStage(path, StageExtent::Head);
+    if (!stage) return 0;
+    const std::string palette = StagePalettePath(*stage);
+    if (!LoadPalette(palette)) return 0;
+    tranBase = TranBaseOf(palette);
+    return 1;
 }
 
 void LoadTranTables(std::string_view tranBase) {

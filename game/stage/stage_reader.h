@@ -21,6 +21,10 @@ enum class StageExtent : uint8_t {
     All,     // and the object records
 };
 
+// The message of a stage file that could not be read: the old-version or
+// unknown-format message for another magic, else "ファイルの読み込みに失敗".
+void ReportStageReadError(formats::FormatError error);
+
 // Reads a stage file with the game's messages: "%sのOPENに失敗" when it
 // cannot be opened, the
 // old-version and unknown-format messages for another magic, and
@@ -33,6 +37,10 @@ std::string StagePalettePath(const formats::StageFile& stage);
 // The palette path without its last four characters: the base name of its
 // translucency tables ("" for a path of four characters or fewer).
 std::string TranBaseOf(std::string_view palettePath);
+// The palette of the stage at `path` as the screen palette (LoadStagePalette
+// of the game, the title and the ending); its translucency base name goes to
+// `tranBase`.  0 after the reader's or the palette loader's message.
+int LoadStagePalette(std::string_view path, std::string& tranBase);
 // Frees the tables, then loads "<base><n>.img" as table n for n = 0 to 6.
 // A table that is missing has been reported by its loader; its level then
 // draws opaque instead of failing every translucent draw.

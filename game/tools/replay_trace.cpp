@@ -4,6 +4,7 @@
 
 #include "game/scenes/game_scene.h"
 #include "game/scenes/logo_scene.h"
+#include "game/scenes/scene_set.h"
 #include "world/play_globals.h"
 #include "world/stage/stage_map.h"
 
@@ -91,6 +92,8 @@ std::string_view CurrentSceneName() {
     if (!g_currentScene) return "none";
     if (g_currentScene == &g_logoScene) return "LogoScene";
     if (g_currentScene == &TheGameScene()) return "GameScene";
+    if (g_currentScene == Scenes().title) return "TitleScene";
+    if (g_currentScene == Scenes().gameOver) return "GameOverScene";
     return "Scene";
 }
 

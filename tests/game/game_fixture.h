@@ -38,6 +38,11 @@ inline std::string ReadText(const fs::path& file) {
     return {b.begin(), b.end()};
 }
 
+// What the title scene loads from the data set (the scene after the logo).
+inline const std::vector<std::string> kTitleData = {
+    "system/palette", "system/tessaro", "system/title", "system/tech",   "system/new.flag",
+    "image/title",    "image/system",   "image/effect", "image/tessaro", "sound/title"};
+
 class FolderTest : public ::testing::Test {
 public:
     void SetUp() override {
@@ -68,6 +73,7 @@ public:
     }
 
     // Copies files (or whole folders) of the data set into the working folder.
+    void CopyTitleData() { CopyFromDataSet(kTitleData); }
     void CopyFromDataSet(const std::vector<std::string>& names) {
         for (const std::string& name : names) {
             const fs::path from = RunDir() / name;

@@ -19,6 +19,7 @@
 #include "game/app/test_play.h"
 #include "game/app/window_proc.h"
 #include "game/scenes/logo_scene.h"
+#include "game/scenes/scene_set.h"
 #include "platform/base/profile.h"
 #include "platform/input/scripted_input.h"
 #include "tests/game/game_fixture.h"
@@ -170,13 +171,17 @@ TEST_F(GameMainTest, AWindowThatCannotOpenEndsTheStart) {
     EXPECT_EQ(steps_, StepsUpTo(StartStep::kCreateWindow));
 }
 
-TEST_F(GameMainTest, TheLogoPlaysAndTheProgramEndsWhereTheTitleWouldFollow) {
+TEST_F(GameMainTest, TheLogoPlaysAndHandsOverToTheTitle) {
+    CopyTitleData();
     std::map<uint32_t, int> phaseStart;
     int handOver = -1;
     onPass_ = [&](int framesDone) {
         if (g_currentScene == &g_logoScene && !phaseStart.count(g_logoScene.phase))
             phaseStart[g_logoScene.phase] = framesDone;
-        if (!g_currentScene && handOver < 0 && framesDone > 0) handOver = framesDone;
+        if (g_currentScene == Scenes().title && handOver < 0) {
+            handOver = framesDone;
+            MainWindow->PostClose();
+        }
     };
     EXPECT_EQ(Run(), 0);
     EXPECT_EQ(steps_, StepsUpTo(StartStep::kMainLoop));
@@ -191,15 +196,18 @@ TEST_F(GameMainTest, TheLogoPlaysAndTheProgramEndsWhereTheTitleWouldFollow) {
     EXPECT_EQ(phase3, 82 + 41);
     EXPECT_EQ(phaseStart[4], phase3 + 40);
     EXPECT_EQ(handOver, phase3 + 40 + 61);
-    EXPECT_EQ(passes_, handOver + 1);  // the pass that finds the quit message
     EXPECT_EQ(platform::GetProfileInt("ZEKRIN", "KEYVIEW", -1, "zekrin.ini"), 0);
 }
 
-TEST_F(GameMainTest, TheJumpButtonInTheFirstPhaseBringsTheEnd46FramesLater) {
+TEST_F(GameMainTest, TheJumpButtonInTheFirstPhaseBringsTheTitle46FramesLater) {
+    CopyTitleData();
     int handOver = -1;
     onPass_ = [&](int framesDone) {
         input_.SetKey(dik::kC, framesDone == 10);  // held in frame 11
-        if (!g_currentScene && handOver < 0) handOver = framesDone;
+        if (g_currentScene == Scenes().title && handOver < 0) {
+            handOver = framesDone;
+            MainWindow->PostClose();
+        }
     };
     EXPECT_EQ(Run(), 0);
     EXPECT_EQ(handOver, 10 + 46);

@@ -4,6 +4,7 @@
 
 #include "engine/input/joystick.h"
 #include "engine/input/keyboard.h"
+#include "engine/sound/sound_device.h"
 #include "engine/sprite/sprite_list.h"
 #include "engine/video/screen.h"
 #include "formats/dik_codes.h"
@@ -23,6 +24,7 @@ protected:
     void SetUp() override {
         FolderTest::SetUp();
         CopyFromDataSet({"system/palette/logo.act", "image/logo"});
+        CopyTitleData();
         ResetMessageState();
         g_pause = 0;
         g_screenSettings = {};
@@ -31,6 +33,7 @@ protected:
         MainWindow = platform::Display::Open({"logo", platform::DisplayMode::kHeadless});
         ASSERT_TRUE(MainWindow);
         ASSERT_EQ(InitDirectDraw(320, 240, 8), 1);
+        ASSERT_EQ(InitDirectSound(1, 22050, 16), 1);
         ASSERT_EQ(g_keyboard.Init(), 1);
         g_spriteList.Init();
     }
@@ -39,6 +42,7 @@ protected:
         g_currentScene = nullptr;
         g_keyboard.Release();
         g_joystick.Release();
+        ReleaseDirectSound();
         ReleaseDirectDraw();
         MainWindow.reset();
         ResetMessageState();
@@ -131,10 +135,10 @@ TEST_F(LogoTest, PhasesFollowOneAnotherAndHandOverToTheTitle) {
     EXPECT_EQ(starts[3], 82 + phase2);
     EXPECT_EQ(starts[4], 82 + phase2 + phase3);
     EXPECT_EQ(starts[5], 82 + phase2 + phase3 + 61);
-    EXPECT_EQ(g_currentScene, nullptr);  // no title scene yet: the program ends
-    EXPECT_TRUE(QuitPosted());
-    EXPECT_EQ(g_spriteList.count, 0);
+    EXPECT_EQ(g_currentScene, Scenes().title);
+    EXPECT_FALSE(QuitPosted());
     EXPECT_EQ(logo_.nameA.surface, nullptr);
+    EXPECT_FALSE(logo_.nameA.inList);
     EXPECT_TRUE(messages_.texts().empty());
 }
 
