@@ -8,17 +8,12 @@
 #include "editor/model/editor_state.h"
 #include "editor/model/view_state.h"
 #include "editor/view/view_core.h"
+#include "formats/template_stages.h"
 
 namespace {
 
-constexpr std::array<std::string_view, kTemplateStageCount> kTemplates = {
-    "system/tessaro/skeleton_kusa.stg",     "system/tessaro/skeleton_kusa_yoru.stg",
-    "system/tessaro/skeleton_forest2.stg",  "system/tessaro/skeleton_forest_night.stg",
-    "system/tessaro/skeleton_sky.stg",      "system/tessaro/skeleton_sky_night.stg",
-    "system/tessaro/skeleton_sea.stg",      "system/tessaro/skeleton_sea_night.stg",
-    "system/tessaro/skeleton_cave.stg",     "system/tessaro/skeleton_cave_night.stg",
-    "system/tessaro/skeleton_cave_ice.stg",
-};
+constexpr const auto& kTemplates = formats::kTemplateStages;
+static_assert(kTemplates.size() == kTemplateStageCount);
 
 // A path relative to the start folder made whole.
 std::string InStartFolder(std::string_view path) {

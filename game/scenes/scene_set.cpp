@@ -1,8 +1,8 @@
 #include "game/scenes/scene_set.h"
 
 #include "game/scenes/demo_scene.h"
-#include "game/scenes/game_scene.h"
 #include "game/scenes/game_over_scene.h"
+#include "game/scenes/game_scene.h"
 #include "game/scenes/logo_scene.h"
 #include "game/scenes/title_scene.h"
 

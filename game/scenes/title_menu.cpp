@@ -138,42 +138,7 @@ int TitleScene::Decide() {
                                  : std::string();
     switch (g_menuState) {
         case MENU_MAIN:
-            if (item == "Start") {
-                if (!LoadCourseMenu()) {
-                    booSound.Play(0);
-                    return 1;
-                }
-                g_menuState = MENU_COURSE;
-                g_menuCursor = 0;
-                enterSound.Play(0);
-            } else if (item == "Replay") {
-                ListReplays();
-                LoadTechList();
-                if (replays.empty()) return Refuse(MENU_LOCKED), 1;
-                g_menuState = MENU_REPLAYS;
-                g_menuCursor = 0;
-                enterSound.Play(0);
-                Unlist(titleSprite);
-            } else if (item == "Practice") {
-                LoadTechList();
-                if (techs.titles.empty()) return Refuse(MENU_LOCKED), 1;
-                g_menuState = MENU_TECHNIQUES;
-                g_menuCursor = 0;
-                g_menuSubChoice = 0;
-                enterSound.Play(0);
-                Unlist(titleSprite);
-                ShowMarks(false);
-            } else if (item == "Exit") {
-                if (MainWindow) MainWindow->PostClose();
-            } else if (item == "UserStage") {
-                BuildUserStageList();
-                if (userStages.empty()) return Refuse(MENU_LOCKED), 1;
-                g_menuState = MENU_USER_STAGES;
-                g_menuCursor = 0;
-                enterSound.Play(0);
-                Unlist(titleSprite);
-                ShowMarks(true);
-            }
+            DecideMain(item);
             return 1;
         case MENU_COURSE:
             DecideCourse(item);
@@ -227,6 +192,41 @@ int TitleScene::Decide() {
         default:
             return 1;
     }
+}
+
+void TitleScene::DecideMain(const std::string& item) {
+    if (item == "Start") {
+        if (!LoadCourseMenu()) return booSound.Play(0), void();
+        g_menuState = MENU_COURSE;
+        g_menuCursor = 0;
+        enterSound.Play(0);
+    } else if (item == "Replay") {
+        ListReplays();
+        LoadTechList();
+        OpenList(MENU_REPLAYS, !replays.empty());
+    } else if (item == "Practice") {
+        LoadTechList();
+        if (!OpenList(MENU_TECHNIQUES, !techs.titles.empty())) return;
+        g_menuSubChoice = 0;
+        ShowMarks(false);
+    } else if (item == "Exit") {
+        if (MainWindow) MainWindow->PostClose();
+    } else if (item == "UserStage") {
+        BuildUserStageList();
+        if (OpenList(MENU_USER_STAGES, !userStages.empty())) ShowMarks(true);
+    }
+}
+
+bool TitleScene::OpenList(int32_t state, bool hasEntries) {
+    if (!hasEntries) {
+        Refuse(MENU_LOCKED);
+        return false;
+    }
+    g_menuState = state;
+    g_menuCursor = 0;
+    enterSound.Play(0);
+    Unlist(titleSprite);
+    return true;
 }
 
 void TitleScene::BackToUserStages() {

@@ -7,6 +7,7 @@
 #include "engine/sprite/surface_access.h"
 #include "engine/video/screen.h"
 #include "engine/video/tran_table.h"
+#include "formats/template_stages.h"
 #include "game/app/game_globals.h"
 #include "game/app/game_settings.h"
 #include "game/stage/stage_reader.h"
@@ -16,19 +17,11 @@
 
 TitleScene g_titleScene;
 
-const std::array<std::string_view, 11> kTitleStages = {
-    "system/tessaro/skeleton_kusa.stg",     "system/tessaro/skeleton_kusa_yoru.stg",
-    "system/tessaro/skeleton_forest2.stg",  "system/tessaro/skeleton_forest_night.stg",
-    "system/tessaro/skeleton_sky.stg",      "system/tessaro/skeleton_sky_night.stg",
-    "system/tessaro/skeleton_sea.stg",      "system/tessaro/skeleton_sea_night.stg",
-    "system/tessaro/skeleton_cave.stg",     "system/tessaro/skeleton_cave_night.stg",
-    "system/tessaro/skeleton_cave_ice.stg",
-};
-
 std::string_view ChooseTitleStage(int32_t progress, int random) {
-    if (progress <= 0) return kTitleStages[0];
-    if (progress == 1) return kTitleStages[1];
-    return kTitleStages[size_t(random % int(kTitleStages.size()))];
+    const auto& stages = formats::kTemplateStages;
+    if (progress <= 0) return stages[0];
+    if (progress == 1) return stages[1];
+    return stages[size_t(random % int(stages.size()))];
 }
 
 namespace {

@@ -133,6 +133,10 @@ private:
     void HideMarks();
     void TakeReplay(int32_t index);
     bool ReplayPlayable(uint32_t code) const;
+    void DecideMain(const std::string& item);
+    // A list of the main menu opens, its cursor on the first entry, the
+    // title image away; an empty one is refused.
+    bool OpenList(int32_t state, bool hasEntries);
     void DecideCourse(const std::string& item);
     void DecideTechnique();
     void DecideUserStage();
@@ -152,9 +156,8 @@ private:
 
 extern TitleScene g_titleScene;
 
-// The background stages (the first two for course progress 0 and 1).
-extern const std::array<std::string_view, 11> kTitleStages;
-// The background for the course progress and a random number.
+// The background for the course progress and a random number: one of the
+// template stages (the first two for progress 0 and 1).
 std::string_view ChooseTitleStage(int32_t progress, int random);
 
 // The title's link to the game scenes: the user stage of the game, time
