@@ -3,8 +3,9 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
+FUZZ_SECONDS ?= 5
 
-.PHONY: run check deps configure build data bench fuzz sanitize clean
+.PHONY: run check deps configure build data bench fuzz fuzz-run sanitize clean
 
 deps:
 	@scripts/install-deps
@@ -30,9 +31,14 @@ bench: build
 sanitize:
 	@$(MAKE) check BUILD=build-sanitize CMAKE_FLAGS=-DSANITIZE=ON
 
-fuzz: deps
+fuzz:
+	@scripts/install-deps --fuzz
 	@CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DZK_FUZZ=ON >/dev/null
 	@cmake --build build-fuzz -j $(JOBS)
+
+# Every fuzz target for FUZZ_SECONDS on a corpus seeded from the data set.
+fuzz-run: fuzz data
+	@fuzz/run-all build-fuzz/fuzz $(BUILD)/run $(FUZZ_SECONDS)
 
 clean:
 	rm -rf $(BUILD)

@@ -3,6 +3,8 @@
 // array whose rows are padded to 4 bytes.
 #include "codec/ombrix.h"
 
+#include "codec/img_codec.h"
+
 #include <sys/stat.h>
 #include <algorithm>
 
@@ -14,16 +16,10 @@
 
 namespace {
 
-#pragma pack(push, 1)
-struct ImgHeader {
-    uint16_t signature;  // "IM"
-    uint16_t reserved;
-    int32_t width;
-    int32_t height;
-    uint32_t dataSize;
-    DibRgbQuad palette[256];
-};
+using ombrix::ImgHeader;
+using ombrix::kImgSignature;
 
+#pragma pack(push, 1)
 struct BitmapFileHeader {
     uint16_t type;  // "BM"
     uint32_t size;
@@ -33,12 +29,10 @@ struct BitmapFileHeader {
 };
 #pragma pack(pop)
 
-static_assert(sizeof(ImgHeader) == 1040);
 static_assert(sizeof(BitmapFileHeader) == 14);
 static_assert(sizeof(DibInfoHeader) == 40);
 static_assert(sizeof(DibInfo) == 1064);
 
-constexpr uint16_t kImgSignature = 0x4D49;  // "IM" read little-endian
 constexpr uint16_t kBmpSignature = 0x4D42;  // "BM"
 constexpr uint32_t kBmpPixelOffset = 14 + 40 + 1024;
 
@@ -77,88 +71,6 @@ uint64_t Remaining(std::FILE* f) {
     return end > here ? static_cast<uint64_t>(end - here) : 0;
 }
 
-// Opens an ".img" file and reads its header; the file stays open at the data.
-File OpenImg(OmbrixOwner owner, const char* path, ImgHeader& header) {
-    File f = OpenExisting(path);
-    if (!f) {
-        Message(owner, "圧縮データの読み込みに失敗：生成");
-        return nullptr;
-    }
-    if (!ReadWhole(f.get(), header)) {
-        Message(owner, "圧縮データの読み込みに失敗：ヘッダ");
-        return nullptr;
-    }
-    return f;
-}
-
-// Reads the header of an ".img" picture for decoding into a bitmap: it must
-// carry the signature and usable sizes.  Returns the pixel bytes, or 0 after
-// the message.
-uint32_t ReadPictureHeader(OmbrixOwner owner, const char* path, ImgHeader& header) {
-    if (!OpenImg(owner, path, header)) return 0;
-    if (header.signature != kImgSignature) {
-        Message(owner, "このファイル形式には対応していません。");
-        return 0;
-    }
-    const uint32_t bytes = DibPixelBytes(header.width, header.height);
-    if (bytes == 0) Message(owner, "圧縮データの読み込みに失敗：ヘッダ");
-    return bytes;
-}
-
-void FillInfo(const ImgHeader& header, uint32_t pixelBytes, DibInfo& info) {
-    std::memset(&info, 0, sizeof info);
-    info.header.size = sizeof(DibInfoHeader);
-    info.header.width = header.width;
-    info.header.height = header.height;
-    info.header.planes = 1;
-    info.header.bitCount = 8;
-    info.header.sizeImage = pixelBytes;
-    std::memcpy(info.colors, header.palette, sizeof info.colors);
-}
-
-// Expands the pairs that follow the header.  Bytes the file does not hold read
-// as zero (a pair of count 0 writes nothing); output stops at `limit` bytes.
-bool Expand(OmbrixOwner owner, std::FILE* f, const ImgHeader& header, uint8_t* dst,
-            uint32_t limit) {
-    const uint64_t present = std::min<uint64_t>(header.dataSize, Remaining(f));
-    std::vector<uint8_t> data;
-    try {
-        data.resize(present);
-    } catch (const std::bad_alloc&) {
-        Message(owner, "圧縮データの読み込みに失敗：ヘッダ");
-        return false;
-    }
-    if (present != 0 && std::fread(data.data(), 1, present, f) != present && std::ferror(f)) {
-        Message(owner, "圧縮データの読み込みに失敗：ヘッダ");
-        return false;
-    }
-    const uint64_t pairs = std::min<uint64_t>(header.dataSize / 2, (present + 1) / 2);
-    uint32_t offset = 0;
-    for (uint64_t i = 0; i < pairs && offset < limit; ++i) {
-        const uint32_t count = data[2 * i];
-        const uint8_t value = 2 * i + 1 < present ? data[2 * i + 1] : 0;
-        const uint32_t n = std::min(count, limit - offset);
-        std::memset(dst + offset, value, n);
-        offset += n;
-    }
-    return true;
-}
-
-// Opens the ".img" file again and expands its pairs into `dst`, writing no
-// more than `capacity` bytes (the file may have changed since its header was
-// first read).
-int ExpandFile(OmbrixOwner owner, const char* path, uint8_t* dst, uint32_t capacity) {
-    ImgHeader header;
-    File f = OpenImg(owner, path, header);
-    if (!f) return 0;
-    const uint32_t limit = DibPixelBytes(header.width, header.height);
-    if (limit == 0) {
-        Message(owner, "圧縮データの読み込みに失敗：ヘッダ");
-        return 0;
-    }
-    return Expand(owner, f.get(), header, dst, std::min(limit, capacity)) ? 1 : 0;
-}
-
 // Sizes a buffer without letting an exception leave the library.
 bool Allocate(std::vector<uint8_t>& buffer, size_t size, size_t capacity) {
     try {
@@ -168,6 +80,37 @@ bool Allocate(std::vector<uint8_t>& buffer, size_t size, size_t capacity) {
     } catch (const std::bad_alloc&) {
         return false;
     }
+}
+
+// An ".img" file read whole in one open, with its header.  False after the
+// message.
+bool ReadImg(OmbrixOwner owner, const char* path, std::vector<uint8_t>& file, ImgHeader& header) {
+    File f = OpenExisting(path);
+    if (!f) {
+        Message(owner, ombrix::kOpenFailed);
+        return false;
+    }
+    const uint64_t size = Remaining(f.get());
+    if (size < sizeof header || !Allocate(file, size, size) ||
+        std::fread(file.data(), 1, size, f.get()) != size || !ombrix::ReadHeader(file, header)) {
+        Message(owner, ombrix::kHeaderFailed);
+        return false;
+    }
+    return true;
+}
+
+// Reads an ".img" picture for decoding into a bitmap: it must carry the
+// signature and usable sizes.  Returns the pixel bytes, or 0 after the message.
+uint32_t ReadPicture(OmbrixOwner owner, const char* path, std::vector<uint8_t>& file,
+                     ImgHeader& header) {
+    if (!ReadImg(owner, path, file, header)) return 0;
+    if (header.signature != kImgSignature) {
+        Message(owner, ombrix::kUnsupported);
+        return 0;
+    }
+    const uint32_t bytes = DibPixelBytes(header.width, header.height);
+    if (bytes == 0) Message(owner, ombrix::kHeaderFailed);
+    return bytes;
 }
 
 bool Write(std::FILE* f, const void* data, size_t size) {
@@ -201,8 +144,10 @@ __attribute__((visibility("default"))) int CompressionFile(OmbrixOwner owner,
         Message(owner, "イメージの読み込みに失敗：パレット");
         return 0;
     }
+    // Only uncompressed 8-bit pictures: any other would be read as if it were
+    // one and written as garbage.
     const uint32_t raw = DibPixelBytes(infoHeader.width, infoHeader.height);
-    if (raw == 0) {
+    if (raw == 0 || infoHeader.bitCount != 8 || infoHeader.compression != 0) {
         Message(owner, "イメージの読み込みに失敗：BMIH");
         return 0;
     }
@@ -210,8 +155,12 @@ __attribute__((visibility("default"))) int CompressionFile(OmbrixOwner owner,
     header.width = infoHeader.width;
     header.height = infoHeader.height;
 
+    // The pixels must start inside the file.
+    const uint64_t fileSize =
+        Remaining(src.get()) + sizeof fileHeader + sizeof infoHeader + sizeof header.palette;
     std::vector<uint8_t> pixels, pairs;
-    if (!Allocate(pixels, raw, raw) || !Allocate(pairs, 0, 2 * static_cast<size_t>(raw)) ||
+    if (fileHeader.offBits >= fileSize || !Allocate(pixels, raw, raw) ||
+        !Allocate(pairs, 0, 2 * static_cast<size_t>(raw)) ||
         std::fseek(src.get(), fileHeader.offBits, SEEK_SET) != 0) {
         Message(owner, "イメージの読み込みに失敗：イメージ");
         return 0;
@@ -257,7 +206,16 @@ __attribute__((visibility("default"))) int CompressionFile(OmbrixOwner owner,
 
 __attribute__((visibility("default"))) int ExtractImageData(OmbrixOwner owner, const char* imgPath,
                                                             uint8_t* destination) {
-    return ExpandFile(owner, imgPath, destination, std::numeric_limits<uint32_t>::max());
+    std::vector<uint8_t> file;
+    ImgHeader header;
+    if (!ReadImg(owner, imgPath, file, header)) return 0;
+    const uint32_t limit = DibPixelBytes(header.width, header.height);
+    if (limit == 0) {
+        Message(owner, ombrix::kHeaderFailed);
+        return 0;
+    }
+    ombrix::ExpandFile(file, header, destination, limit);
+    return 1;
 }
 
 __attribute__((visibility("default"))) int ExtractData(OmbrixOwner owner, const char* imgPath,
@@ -265,24 +223,20 @@ __attribute__((visibility("default"))) int ExtractData(OmbrixOwner owner, const 
                                                        int32_t* height, uint8_t** pixels,
                                                        DibInfo* info, int32_t* bytesPerPixel,
                                                        int32_t* rowPadding) {
+    std::vector<uint8_t> file;
     ImgHeader header;
-    const uint32_t bytes = ReadPictureHeader(owner, imgPath, header);
+    const uint32_t bytes = ReadPicture(owner, imgPath, file, header);
     if (bytes == 0) return 0;
     *rowPadding = DibRowPadding(header.width);
-    FillInfo(header, bytes, *info);
+    ombrix::FillInfo(header, bytes, *info);
     DibSection* dib = DibCreate(info);
     if (!dib) {
-        Message(owner, "圧縮データの読み込みに失敗：生成");
+        Message(owner, ombrix::kOpenFailed);
         return 0;
     }
+    ombrix::ExpandFile(file, header, dib->bits, bytes);
     *bitmap = dib;
     *pixels = dib->bits;
-    if (!ExpandFile(owner, imgPath, dib->bits, bytes)) {
-        DibDelete(dib);
-        *bitmap = nullptr;
-        *pixels = nullptr;
-        return 0;
-    }
     *width = info->header.width;
     *height = info->header.height;
     *bytesPerPixel = 1;
@@ -291,19 +245,21 @@ __attribute__((visibility("default"))) int ExtractData(OmbrixOwner owner, const 
 
 __attribute__((visibility("default"))) int ExtractFile(OmbrixOwner owner, const char* imgPath,
                                                        const char* bitmapPath) {
+    std::vector<uint8_t> file;
     ImgHeader header;
-    const uint32_t size = ReadPictureHeader(owner, imgPath, header);
+    const uint32_t size = ReadPicture(owner, imgPath, file, header);
     if (size == 0) return 0;
     BitmapFileHeader fileHeader{kBmpSignature, kBmpPixelOffset + size, 0, 0, kBmpPixelOffset};
     DibInfo info;
-    FillInfo(header, size, info);
+    ombrix::FillInfo(header, size, info);
 
     std::vector<uint8_t> pixels;
     if (!Allocate(pixels, size, size)) {
-        Message(owner, "圧縮データの読み込みに失敗：生成");
+        Message(owner, ombrix::kOpenFailed);
         return 0;
     }
-    if (!ExpandFile(owner, imgPath, pixels.data(), size)) return 0;
+    ombrix::ExpandFile(file, header, pixels.data(), size);
+    file.clear();
 
     File dst(std::fopen(bitmapPath, "wb"));
     if (!dst) {

@@ -44,19 +44,24 @@ typedef struct DibInfo {
 
 typedef struct DibSection {
     DibInfo info;
-    int32_t pitch;  /* bytes per row: width + padding */
-    uint8_t* bits;  /* points just past this structure */
+    int32_t pitch; /* bytes per row: width + padding */
+    uint8_t* bits; /* points just past this structure */
 } DibSection;
 
 /* Largest pixel array accepted anywhere: 64 MiB. */
 #define DIB_MAX_PIXEL_BYTES (64u * 1024u * 1024u)
+/* Longest side accepted anywhere: far more than a 320 x 240 game shows. */
+#define DIB_MAX_SIDE 32768
 
-static inline int32_t DibRowPadding(int32_t width) { return (4 - width % 4) % 4; }
+static inline int32_t DibRowPadding(int32_t width) {
+    return (4 - width % 4) % 4;
+}
 
 /* Bytes of the pixel array of a width x height 8-bit image, or 0 when the
- * sizes are not positive or the array would exceed DIB_MAX_PIXEL_BYTES. */
+ * sizes are not positive, a side exceeds DIB_MAX_SIDE or the array would
+ * exceed DIB_MAX_PIXEL_BYTES. */
 static inline uint32_t DibPixelBytes(int32_t width, int32_t height) {
-    if (width <= 0 || height <= 0) return 0;
+    if (width <= 0 || height <= 0 || width > DIB_MAX_SIDE || height > DIB_MAX_SIDE) return 0;
     uint64_t pitch = (uint64_t)width + (uint64_t)DibRowPadding(width);
     uint64_t total = pitch * (uint64_t)height;
     return total > DIB_MAX_PIXEL_BYTES ? 0 : (uint32_t)total;
@@ -75,7 +80,9 @@ static inline DibSection* DibCreate(const DibInfo* info) {
     return dib;
 }
 
-static inline void DibDelete(DibSection* dib) { free(dib); }
+static inline void DibDelete(DibSection* dib) {
+    free(dib);
+}
 
 #ifdef __cplusplus
 }

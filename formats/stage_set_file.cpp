@@ -41,7 +41,9 @@ Result<StageSetFile> ReadStageSet(std::span<const uint8_t> bytes) {
 Result<std::vector<uint8_t>> WriteStageSet(const StageSetFile& f) {
     if (f.records.size() > UINT32_MAX) return FormatError::BadSize;
     ByteWriter out;
-    out.Bytes(kStgs);
+    // Byte by byte: GCC 12 takes inserting the array into the empty buffer for
+    // an overflow (-Wstringop-overflow).
+    for (uint8_t b : kStgs) out.U8(b);
     out.U32(static_cast<uint32_t>(f.records.size()));
     for (const std::string& record : f.records) {
         if (record.size() > kStageSetRecordBytes) return FormatError::BadLength;

@@ -8,16 +8,14 @@
 #include <vector>
 
 #include "codec/ombrix.h"
+#include "fuzz/scratch_dir.h"
 
 extern "C" void OmbrixShowMessage(OmbrixOwner, const char*) {}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static const std::string dir = "/tmp/fuzz_codec_" + std::to_string(getpid());
-    static const std::string in = dir + ".in", out = dir + ".out";
-    FILE* f = std::fopen(in.c_str(), "wb");
-    if (!f) return 0;
-    std::fwrite(data, 1, size, f);
-    std::fclose(f);
+    const fuzz::Scratch::Inside inside;
+    const std::string in = "input.bin", out = "output.bin";
+    if (!fuzz::WriteInput(in.c_str(), data, size)) return 0;
 
     DibSection* bitmap = nullptr;
     int32_t w, h, bpp, pad;

@@ -10,19 +10,12 @@
 #include "engine/sprite/ani_init.h"
 #include "engine/sprite/sprite.h"
 #include "engine/sprite/sprite_list.h"
-#include "platform/base/message.h"
-
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    // Refusals show a box and append to "error.txt": keep both out of the way.
-    platform::SetMessageSink([](const platform::Message&) {});
-    const auto dir =
-        std::filesystem::temp_directory_path() / ("fuzz_fai_" + std::to_string(getpid()));
-    std::filesystem::create_directories(dir);
-    std::filesystem::current_path(dir);
-    return 0;
-}
+#include "fuzz/quiet.h"
+#include "fuzz/scratch_dir.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    fuzz::Quiet();
+    const fuzz::Scratch::Inside inside;
     if (size < 3) return 0;
     // Byte 0 and 1: where the ".fai" part ends; the rest is the movement file.
     const size_t split = std::min<size_t>(size - 2, size_t(data[0] | data[1] << 8));

@@ -13,16 +13,15 @@
 #include "engine/sound/static_sound.h"
 #include "engine/sound/stream_sound.h"
 #include "engine/sound/wave_file.h"
+#include "fuzz/quiet.h"
+#include "fuzz/scratch_dir.h"
 #include "platform/audio/audio_output.h"
-#include "platform/base/message.h"
 
 namespace {
 
 bool SetUp() {
-    auto dir = std::filesystem::temp_directory_path() / ("fuzz_wave_" + std::to_string(getpid()));
-    std::filesystem::create_directories(dir);
-    std::filesystem::current_path(dir);
-    platform::SetMessageSink([](const platform::Message&) {});
+    fuzz::Quiet();
+    fuzz::Scratch::Get();
     platform::UseNullAudio(true);
     return InitDirectSound(1, 22050, 16) == 1;
 }
@@ -32,14 +31,12 @@ bool SetUp() {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const bool ready = SetUp();
     if (!ready) return 0;
+    const fuzz::Scratch::Inside inside;
     std::span<const uint8_t> file(data, size);
     WaveInfo info = ReadWaveHeader(file);
     if (info.error != WaveError::kNone || !IsPlayable(info.format)) return 0;
 
-    std::FILE* f = std::fopen("in.wav", "wb");
-    if (f == nullptr) return 0;
-    std::fwrite(data, 1, size, f);
-    std::fclose(f);
+    if (!fuzz::WriteInput("in.wav", data, size)) return 0;
 
     std::vector<int16_t> out(4096);
     StaticSound sound;

@@ -51,10 +51,12 @@ CAdvancedDlg::CAdvancedDlg(formats::ConfigRecord& record, int& playSaveFrame, QW
                              : record_.seaLevel == formats::kSeaNone ? seaNone_
                                                                      : seaFull_;
     seaShown->setChecked(true);
-    for (auto [radio, level] :
+    for (const auto& choice :
          {std::pair{seaFull_, formats::kSeaFull}, std::pair{seaLight_, formats::kSeaLight},
           std::pair{seaNone_, formats::kSeaNone}}) {
-        connect(radio, &QRadioButton::clicked, this, [this, level] { seaLevel_ = level; });
+        // Copied out: clang 14 cannot capture a structured binding.
+        const auto level = choice.second;
+        connect(choice.first, &QRadioButton::clicked, this, [this, level] { seaLevel_ = level; });
     }
 
     noVram_ = Named(new QCheckBox(QStringLiteral("VRAMを使わない"), this), 1026);

@@ -106,8 +106,12 @@ void CConfigDlg::accept() {
         ShowErrorBox(this, QStringLiteral("ファイルの書き込みに失敗"));
         return;
     }
-    formats::WriteProfileInt(kGhostOn, ghostOn_, profile_);
-    formats::WriteProfileInt(kPlaySaveFrame, playSaveFrame_, profile_);
+    // A profile that cannot be read or written is reported, and left as it was.
+    if (!formats::WriteProfileInt(kGhostOn, ghostOn_, profile_) ||
+        !formats::WriteProfileInt(kPlaySaveFrame, playSaveFrame_, profile_)) {
+        ShowErrorBox(this, QStringLiteral("ファイルの書き込みに失敗"));
+        return;
+    }
     QDialog::accept();
 }
 

@@ -18,7 +18,6 @@ namespace zkdata {
 namespace {
 
 constexpr int kScreenWidth = 320;
-constexpr int kNameY = 94;
 constexpr int kNameARestX = 60;  // where the first half stops sliding
 constexpr int kNameBX = 162;
 constexpr int kNameAWidth = kNameBX - kNameARestX;  // 102

@@ -2,13 +2,42 @@
 
 #include "formats/movement_file.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <optional>
 #include <string>
 
+#include "codec/ombrix_dib.h"
 #include "engine/base/error.h"
 #include "engine/sprite/data_file.h"
+
+namespace {
+
+constexpr int64_t kMaxSide = DIB_MAX_SIDE;
+constexpr int32_t kMaxPathCoordinate = 1 << 29;
+
+bool WithinSide(int64_t v) {
+    return v >= -kMaxSide && v <= kMaxSide;
+}
+
+// The frame rectangle, repeated `perRow` times across and as many rows down
+// as the frames need, stays inside a picture of the largest size.
+bool SheetFits(const IntRect& r, int32_t perRow, int32_t frames) {
+    if (r.left < 0 || r.top < 0 || r.right < r.left || r.bottom < r.top) return false;
+    const int64_t w = int64_t(r.right) - r.left, h = int64_t(r.bottom) - r.top;
+    const int64_t rows = (int64_t(frames) + perRow - 1) / perRow;
+    return r.left + w * perRow <= kMaxSide && r.top + h * rows <= kMaxSide;
+}
+
+// `count` rectangles of four i32 each, every coordinate within a side.
+bool HitRectsFit(const uint8_t* p, size_t count) {
+    for (size_t i = 0; i < 4 * count; ++i, p += 4)
+        if (!WithinSide(ReadI32(p))) return false;
+    return true;
+}
+
+}  // namespace
 
 void AniInit::Init() {
     faceRight = 1;
@@ -61,8 +90,20 @@ int AniInit::LoadFromBytes(std::string_view name, std::span<const uint8_t> file)
         return 0;
     }
 
-    rect = {ReadI32(h + 4), ReadI32(h + 8), ReadI32(h + 12), ReadI32(h + 16)};
-    anchorX = ReadI32(h + 20);
+    const IntRect frame{ReadI32(h + 4), ReadI32(h + 8), ReadI32(h + 12), ReadI32(h + 16)};
+    const int32_t anchor = ReadI32(h + 20);
+    // Frames, anchor and hit rectangles must lie where a picture can be
+    // (DIB_MAX_SIDE a side), so that stepping through the sheet and placing
+    // rectangles never leaves 32-bit arithmetic.
+    const uint8_t* rects = h + kFaiHeaderSize + size_t(frames) * (4 + 4 * size_t(hits));
+    if (!SheetFits(frame, perRow, frames) || !WithinSide(anchor) ||
+        !HitRectsFit(rects, size_t(frames) * size_t(hits))) {
+        ErrorBox(0, std::string(name) + "の読み込みに失敗");
+        return 0;
+    }
+
+    rect = frame;
+    anchorX = anchor;
     framesPerRow = perRow;
     spare = ReadI32(h + 28);
     frameCount = frames;
@@ -116,7 +157,13 @@ int AniInit::LoadPathFromBytes(std::string_view name, std::span<const uint8_t> f
     }
     // The points must all be there: a short file is refused, not half read.
     formats::Result<formats::MovePatFile> mvf = formats::ReadMovePat(file);
-    if (!mvf.ok()) {
+    // The steps between points are differences of i32 positions: keep the
+    // points where those cannot overflow.
+    const auto far = [](const formats::MovePatPoint& q) {
+        return q.x < -kMaxPathCoordinate || q.x > kMaxPathCoordinate || q.y < -kMaxPathCoordinate ||
+               q.y > kMaxPathCoordinate;
+    };
+    if (!mvf.ok() || std::any_of(mvf->points.begin(), mvf->points.end(), far)) {
         ErrorBox(0, std::string(name) + "の読み込みに失敗");
         return 0;
     }

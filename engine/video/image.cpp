@@ -3,7 +3,7 @@
 #include <cerrno>
 #include <cstring>
 
-#include "codec/ombrix.h"
+#include "codec/img_codec.h"
 #include "engine/base/error.h"
 #include "engine/sprite/sprite.h"
 #include "engine/sprite/surface_access.h"
@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr char kUnsupported[] = "このファイル形式には対応していません。";
+using ombrix::kUnsupported;
 
 template <typename T>
 bool ReadAt(const std::vector<uint8_t>& file, size_t offset, T& out) {
@@ -87,6 +87,29 @@ platform::DibPtr LoadUncompressed(const std::vector<uint8_t>& file, const FileHe
     return dib;
 }
 
+// Decodes an ".img" picture from the bytes read, as the codec's ExtractData
+// does from its file (same messages), so that the file is read only once.
+platform::DibPtr LoadCompressed(const std::vector<uint8_t>& file, int32_t* width, int32_t* height,
+                                uint8_t** pixels, DibInfo* info, int32_t* bytesPerPixel,
+                                int32_t* rowPadding) {
+    ombrix::ImgHeader header;
+    if (!ombrix::ReadHeader(file, header)) return Refuse(EIO, ombrix::kHeaderFailed);
+    const uint32_t bytes = DibPixelBytes(header.width, header.height);
+    if (bytes == 0) return Refuse(EINVAL, ombrix::kHeaderFailed);
+    DibInfo scratch;
+    DibInfo& filled = info ? *info : scratch;
+    ombrix::FillInfo(header, bytes, filled);
+    platform::DibPtr dib = platform::CreateDibSection(filled);
+    if (!dib) return Refuse(ENOMEM, ombrix::kOpenFailed);
+    ombrix::ExpandFile(file, header, dib->bits, bytes);
+    if (width) *width = header.width;
+    if (height) *height = header.height;
+    if (pixels) *pixels = dib->bits;
+    if (bytesPerPixel) *bytesPerPixel = 1;
+    if (rowPadding) *rowPadding = DibRowPadding(header.width);
+    return dib;
+}
+
 }  // namespace
 
 void SetImageLoadReport(ImageLoadReport report) {
@@ -114,22 +137,7 @@ platform::DibPtr LoadBmp(std::string_view name, int32_t* width, int32_t* height,
                                 rowPadding);
     }
     if (fh.type == 0x4D49) {  // "IM"
-        file.reset();
-        DibSection* dib = nullptr;
-        int32_t w = 0, h = 0, bpp = 0, pad = 0;
-        uint8_t* bits = nullptr;
-        DibInfo scratch;
-        auto owner = reinterpret_cast<OmbrixOwner>(MainWindow.get());
-        if (!ExtractData(owner, path->c_str(), &dib, &w, &h, &bits, info ? info : &scratch, &bpp,
-                         &pad)) {
-            return nullptr;
-        }
-        if (width) *width = w;
-        if (height) *height = h;
-        if (pixels) *pixels = bits;
-        if (bytesPerPixel) *bytesPerPixel = bpp;
-        if (rowPadding) *rowPadding = pad;
-        return platform::DibPtr(dib);
+        return LoadCompressed(*file, width, height, pixels, info, bytesPerPixel, rowPadding);
     }
     return Refuse(EINVAL, kUnsupported);
 }
@@ -157,7 +165,8 @@ std::shared_ptr<platform::Surface> LoadSurface(std::string_view name, int32_t* w
 std::shared_ptr<platform::Surface> CreateBlankSurface(int32_t width, int32_t height,
                                                       int systemMemory) {
     Sprite temporary;
-    if (!temporary.Create(width, height, 1, systemMemory ? uint32_t{SP_SYSMEM} : 0u)) return nullptr;
+    if (!temporary.Create(width, height, 1, systemMemory ? uint32_t{SP_SYSMEM} : 0u))
+        return nullptr;
     return std::move(temporary.surface);
 }
 

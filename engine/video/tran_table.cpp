@@ -6,11 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "codec/ombrix.h"
+#include "codec/img_codec.h"
 #include "engine/base/error.h"
 #include "engine/sprite/data_file.h"
-#include "engine/video/screen.h"
-#include "platform/base/path.h"
 
 std::array<std::unique_ptr<TranTable>, kTranLevels> g_tranTables;
 
@@ -18,7 +16,6 @@ namespace {
 
 constexpr size_t kFileHeader = 14;
 constexpr size_t kInfoHeader = 40;
-constexpr size_t kImgHeader = 1040;
 constexpr int32_t kSide = 256;
 
 // Fills the table from a "BM" file; 0 with the message when it is no
@@ -34,7 +31,7 @@ int TableFromBitmap(std::span<const uint8_t> file, TranTable& table) {
     const uint32_t compression = ReadU32(info + 16);
     // The table holds exactly 256 x 256 bytes: nothing larger is read into it.
     if (bits != 8 || compression != 0 || width != kSide || (height != kSide && height != -kSide)) {
-        ErrorBoxLastError("このファイル形式には対応していません。");
+        ErrorBoxLastError(ombrix::kUnsupported);
         return 0;
     }
     const uint32_t offset = ReadU32(file.data() + 10);
@@ -46,18 +43,20 @@ int TableFromBitmap(std::span<const uint8_t> file, TranTable& table) {
     return 1;
 }
 
-int TableFromImg(std::string_view name, std::span<const uint8_t> file, TranTable& table) {
-    if (file.size() < kImgHeader) {
+// Expands an ".img" table from the bytes read (the codec's own expansion, so
+// the file is read once).
+int TableFromImg(std::span<const uint8_t> file, TranTable& table) {
+    ombrix::ImgHeader header;
+    if (!ombrix::ReadHeader(file, header)) {
         ErrorBoxLastError("ReadFileに失敗");
         return 0;
     }
-    if (ReadI32(file.data() + 4) != kSide || ReadI32(file.data() + 8) != kSide) {
-        ErrorBoxLastError("このファイル形式には対応していません。");
+    if (header.width != kSide || header.height != kSide) {
+        ErrorBoxLastError(ombrix::kUnsupported);
         return 0;
     }
-    std::optional<std::string> path = platform::ResolveDataPath(name);
-    auto owner = reinterpret_cast<OmbrixOwner>(MainWindow.get());
-    return path && ExtractImageData(owner, path->c_str(), table.data()) ? 1 : 0;
+    ombrix::ExpandFile(file, header, table.data(), uint32_t(table.size()));
+    return 1;
 }
 
 }  // namespace
@@ -76,9 +75,9 @@ int InitTran(std::string_view name, int32_t level) {
     } else if ((*file)[0] == 'B' && (*file)[1] == 'M') {
         ok = TableFromBitmap(*file, *slot);
     } else if ((*file)[0] == 'I' && (*file)[1] == 'M') {
-        ok = TableFromImg(name, *file, *slot);
+        ok = TableFromImg(*file, *slot);
     } else {
-        ErrorBoxLastError("このファイル形式には対応していません。");
+        ErrorBoxLastError(ombrix::kUnsupported);
     }
     if (!ok) slot.reset();
     return ok;

@@ -16,6 +16,7 @@
 #include "formats/config_record.h"
 #include "formats/profile_keys.h"
 #include "platform/base/path.h"
+#include "platform/base/syserror.h"
 #include "platform/base/textfile.h"
 #include "world/play_globals.h"
 
@@ -150,5 +151,9 @@ int SaveConfig() {
 }
 
 void SaveKeyView() {
-    formats::WriteProfileInt(formats::profile_keys::kKeyView, g_keyViewOn, formats::ProfilePath());
+    // At exit: a profile that cannot be written (or read) is left as it was
+    // and the failure goes into the error log.
+    if (!formats::WriteProfileInt(formats::profile_keys::kKeyView, g_keyViewOn,
+                                  formats::ProfilePath()))
+        WriteErrorLogText(platform::LastErrorText(), "zekrin.iniの書き込みに失敗");
 }

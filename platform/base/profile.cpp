@@ -1,5 +1,6 @@
 #include "platform/base/profile.h"
 
+#include <cerrno>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -20,7 +21,6 @@ std::string_view Trim(std::string_view s) {
     while (!s.empty() && (IsBlank(s.back()) || s.back() == '\r')) s.remove_suffix(1);
     return s;
 }
-
 
 // One line of the file: its bytes as stored (Shift-JIS, with its line end)
 // and what it says, read in UTF-8.
@@ -59,10 +59,20 @@ std::vector<Line> Parse(std::string_view bytes) {
     return lines;
 }
 
-std::vector<Line> Load(const std::string& file) {
+// The file's lines; none for a file that is missing, nullopt for one that
+// exists but cannot be read (it must not be written over).
+std::optional<std::vector<Line>> Read(const std::string& file) {
     auto bytes = ReadFileBytes(file);
-    if (!bytes) return {};
+    if (!bytes) {
+        if (errno == ENOENT || errno == ENOTDIR) return std::vector<Line>{};
+        return std::nullopt;
+    }
     return Parse(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
+}
+
+// For reading values: a file that cannot be read gives the defaults.
+std::vector<Line> Load(const std::string& file) {
+    return Read(file).value_or(std::vector<Line>{});
 }
 
 // Index of the first line of the section's keys (just past its header).
@@ -148,7 +158,9 @@ bool WriteProfileString(std::string_view section, std::string_view key, std::str
         return false;
     }
 
-    std::vector<Line> lines = Load(file);
+    std::optional<std::vector<Line>> read = Read(file);
+    if (!read) return false;
+    std::vector<Line>& lines = *read;
     auto start = FindSection(lines, section);
     if (!start) {
         if (!lines.empty() && !lines.back().raw.ends_with('\n')) lines.back().raw += "\r\n";

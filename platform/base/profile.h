@@ -22,7 +22,8 @@ std::string GetProfileString(std::string_view section, std::string_view key,
 
 // Replaces the key's value in place or adds the key at the end of its section;
 // written in Shift-JIS through a temporary file.  False when the value has no
-// Shift-JIS form or the file cannot be written.
+// Shift-JIS form, the file exists but cannot be read (it is left as it is,
+// never replaced by one holding only this key) or it cannot be written.
 bool WriteProfileString(std::string_view section, std::string_view key, std::string_view value,
                         const std::string& file);
 

@@ -77,13 +77,12 @@ std::optional<std::string> ReadTextFile(const std::string& path) {
 
 bool WriteFileAtomically(const std::string& path, std::span<const uint8_t> bytes) {
     std::string target = ResolveExisting(path);
-    std::string temp = target + ".tmpXXXXXX";
-    int fd = ::mkstemp(temp.data());
+    // One fixed name beside the file: what a crash left behind is replaced by
+    // the next save instead of piling up.
+    std::string temp = target + ".tmp";
+    ::unlink(temp.c_str());
+    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (fd < 0) return false;
-    // Keep the mode an ordinary new file would get.
-    mode_t mask = ::umask(0);
-    ::umask(mask);
-    ::fchmod(fd, 0666 & ~mask);
     bool ok = WriteAllToFd(fd, bytes) && ::fsync(fd) == 0;
     ok = (::close(fd) == 0) && ok;
     if (ok && std::rename(temp.c_str(), target.c_str()) == 0) return true;

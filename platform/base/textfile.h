@@ -23,8 +23,9 @@ std::optional<std::string> ReadTextFile(const std::string& path);
 // Writes every byte to an open file descriptor, going on after short writes.
 bool WriteAllToFd(int fd, std::span<const uint8_t> bytes);
 
-// Writes `bytes` to a temporary file beside `path` and renames it over `path`
-// only when every write succeeded; the old file is untouched on failure.
+// Writes `bytes` to the temporary file `path` + ".tmp" and renames it over
+// `path` only when every write succeeded; the old file is untouched on
+// failure, and a temporary file left by a crash is replaced by the next save.
 bool WriteFileAtomically(const std::string& path, std::span<const uint8_t> bytes);
 
 }  // namespace platform

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <csignal>
+
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
@@ -12,6 +14,33 @@ namespace platform {
 namespace {
 
 std::atomic<int32_t> g_desktopBits{8};
+
+// Without a window nothing turns a termination signal into a close: the
+// headless display catches SIGTERM and SIGINT itself and reports a close at
+// the next poll, so the program ends through its normal exit path.
+volatile std::sig_atomic_t g_terminateSignal = 0;
+struct sigaction g_previousTerm, g_previousInt;
+int g_headlessDisplays = 0;
+
+void OnTerminateSignal(int) {
+    g_terminateSignal = 1;
+}
+
+void CatchTerminateSignals() {
+    if (g_headlessDisplays++ > 0) return;
+    g_terminateSignal = 0;
+    struct sigaction action {};
+    action.sa_handler = OnTerminateSignal;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGTERM, &action, &g_previousTerm);
+    sigaction(SIGINT, &action, &g_previousInt);
+}
+
+void ReleaseTerminateSignals() {
+    if (--g_headlessDisplays > 0) return;
+    sigaction(SIGTERM, &g_previousTerm, nullptr);
+    sigaction(SIGINT, &g_previousInt, nullptr);
+}
 
 int32_t VirtualKeyOf(SDL_Keycode key) {
     if (key >= SDLK_a && key <= SDLK_z) return 'A' + (key - SDLK_a);
@@ -92,7 +121,12 @@ std::unique_ptr<Display> Display::Open(const DisplayConfig& config) {
     std::unique_ptr<Display> display(new Display(config));
     display->primary_ = Surface::Create(config.width, config.height);
     if (!display->primary_) return nullptr;
-    if (!display->headless() && !display->OpenWindow()) return nullptr;
+    if (display->headless()) {
+        CatchTerminateSignals();
+        display->catchesSignals_ = true;
+    } else if (!display->OpenWindow()) {
+        return nullptr;
+    }
     // Showing the window activates the application.
     display->PostEvent({WindowEventType::kActivate, 0, 0, false, true});
     return display;
@@ -151,6 +185,7 @@ bool Display::OpenWindow() {
 }
 
 Display::~Display() {
+    if (catchesSignals_) ReleaseTerminateSignals();
     if (window_) SetMessageBoxOwner(nullptr);
     if (texture_) SDL_DestroyTexture(texture_);
     if (renderer_) SDL_DestroyRenderer(renderer_);
@@ -229,6 +264,10 @@ bool Display::PollEvent(WindowEvent& event) {
     if (queue_.empty() && !headless()) {
         SDL_Event e;
         while (queue_.empty() && SDL_PollEvent(&e)) Translate(&e);
+    }
+    if (headless() && g_terminateSignal) {
+        g_terminateSignal = 0;
+        queue_.push_back({WindowEventType::kClose});
     }
     if (queue_.empty()) return false;
     event = queue_.front();

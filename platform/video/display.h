@@ -108,7 +108,8 @@ public:
     // while headless or before the first frame.
     const std::vector<uint32_t>& lastFrame() const { return frame_; }
 
-    // The next event, false when none is waiting (never blocks).
+    // The next event, false when none is waiting (never blocks).  Headless,
+    // a SIGTERM or SIGINT received since the last poll comes as a close.
     bool PollEvent(WindowEvent& event);
     // Queues an event as if it came from the window (tests; Escape posting a close).
     void PostEvent(const WindowEvent& event) { queue_.push_back(event); }
@@ -131,6 +132,7 @@ private:
     std::deque<WindowEvent> queue_;
     uint32_t presentCount_ = 0;
     bool videoStarted_ = false;
+    bool catchesSignals_ = false;  // headless: SIGTERM and SIGINT become a close
     int vsync_ = -1;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;

@@ -72,6 +72,25 @@ Bytes MakeBmp(int32_t w, int32_t h, const Bytes& pixels, uint32_t offset = 1078)
     return b;
 }
 
+// The bitmap with the 16-bit (bit count, offset 14 of the information
+// header) or 32-bit (compression, offset 16) field changed.
+Bytes WithInfo(Bytes bmp, size_t field, uint32_t value) {
+    const size_t at = 14 + field;
+    bmp[at] = uint8_t(value);
+    bmp[at + 1] = uint8_t(value >> 8);
+    if (field == 16) {
+        bmp[at + 2] = uint8_t(value >> 16);
+        bmp[at + 3] = uint8_t(value >> 24);
+    }
+    return bmp;
+}
+
+// The bitmap with its pixel offset changed.
+Bytes WithOffset(Bytes bmp, uint32_t offset) {
+    for (int i = 0; i < 4; ++i) bmp[10 + i] = uint8_t(offset >> (8 * i));
+    return bmp;
+}
+
 Bytes MakeImg(int32_t w, int32_t h, const Bytes& pairs, uint16_t signature = 0x4D49,
               int64_t dataSize = -1) {
     Bytes b;
@@ -276,6 +295,10 @@ TEST_F(CodecTest, FailureMessages) {
         {"above 64 MiB", MakeImg(8192, 8193, {4, 1}), "圧縮データの読み込みに失敗：ヘッダ"},
         {"overflowing", MakeImg(0x7FFFFFFF, 0x7FFFFFFF, {4, 1}),
          "圧縮データの読み込みに失敗：ヘッダ"},
+        // Small in pixels, but a side no screen shows: a logo of that size
+        // would open one line a frame for days.
+        {"wider than 32768", MakeImg(32769, 1, {4, 1}), "圧縮データの読み込みに失敗：ヘッダ"},
+        {"taller than 32768", MakeImg(1, 16777216, {4, 1}), "圧縮データの読み込みに失敗：ヘッダ"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -314,6 +337,13 @@ TEST_F(CodecTest, CompressionFailureMessages) {
          "イメージの読み込みに失敗：パレット"},
         {"zero height", MakeBmp(4, 0, {}), "イメージの読み込みに失敗：BMIH"},
         {"huge", MakeBmp(100000, 100000, {}), "イメージの読み込みに失敗：BMIH"},
+        {"a side above 32768", MakeBmp(40000, 1, {}), "イメージの読み込みに失敗：BMIH"},
+        // Only uncompressed 8-bit pictures: anything else would be encoded as
+        // if it were one, giving garbage.
+        {"24 bits a pixel", WithInfo(good, 14, 24), "イメージの読み込みに失敗：BMIH"},
+        {"run-length compressed", WithInfo(good, 16, 1), "イメージの読み込みに失敗：BMIH"},
+        {"pixels past the end", WithOffset(good, uint32_t(good.size())),
+         "イメージの読み込みに失敗：イメージ"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -364,7 +394,7 @@ TEST_F(CodecTest, AWriteThatFailsAtTheCloseIsAFailure) {
 
 TEST_F(CodecTest, TruncatedPixelsReadAsZero) {
     Bytes bmp = MakeBmp(4, 2, {5, 5, 5, 5, 5, 5, 5, 5});
-    bmp.resize(bmp.size() - 5);
+    bmp.erase(bmp.end() - 5, bmp.end());
     Write("a.bmp", bmp);
     ASSERT_EQ(CompressionFile(nullptr, Path("a.bmp").c_str(), Path("a.img").c_str()), 1);
     EXPECT_EQ(Pairs("a.img"), (Bytes{3, 5, 5, 0}));

@@ -1,5 +1,8 @@
 #include "engine/video/image.h"
 
+#include <cstring>
+#include <filesystem>
+
 #include "codec/ombrix.h"
 #include "tests/engine_video/video_fixture.h"
 
@@ -131,10 +134,34 @@ TEST_F(ImageTest, BadPicturesAreRefusedWithTheReadersMessage) {
         EXPECT_FALSE(l.dib) << c.name;
         EXPECT_EQ(messages_.texts(), (std::vector<std::string>{c.message})) << c.name;
     }
-    // The codec reports a bad ".img" with its own single message.
+    // A bad ".img" gets the codec's own message, and it is logged like every
+    // other refusal of the reader.
+    std::filesystem::remove("error.txt");
     messages_.clear();
     EXPECT_FALSE(Load("bad.img").dib);
-    EXPECT_EQ(messages_.messages().size(), 1u);
+    EXPECT_EQ(messages_.texts(), (std::vector<std::string>{"圧縮データの読み込みに失敗：ヘッダ"}));
+    EXPECT_EQ(ReadBytes("error.txt"),
+              "Error:Input/output error\r\n/圧縮データの読み込みに失敗：ヘッダ\r\n");
+}
+
+// The pictures' sides are held to what the game can show, with the reader's
+// message: a 1 x 16,777,216 logo would be under the pixel limit and open one
+// line a frame for days.
+TEST_F(ImageTest, ASideAbove32768IsRefused) {
+    const std::string narrow = MakeBmp(4, 2, std::vector<uint8_t>(8, 1));
+    std::string tall = narrow;
+    const uint32_t height = 16777216;
+    for (int i = 0; i < 4; ++i) tall[22 + size_t(i)] = char(height >> (8 * i));
+    WriteBytes("tall.bmp", tall);
+    std::string img = "IM";
+    img.resize(1040, '\0');
+    const int32_t sides[2] = {1, 16777216};
+    std::memcpy(img.data() + 4, sides, 8);
+    WriteBytes("tall.img", img + std::string("\xff\x01", 2));
+    EXPECT_FALSE(Load("tall.bmp").dib);
+    EXPECT_FALSE(Load("tall.img").dib);
+    EXPECT_EQ(messages_.texts(), (std::vector<std::string>{"tall.bmpの読み込みに失敗",
+                                                           "圧縮データの読み込みに失敗：ヘッダ"}));
 }
 
 TEST_F(ImageTest, MissingFileLogsTheSystemText) {

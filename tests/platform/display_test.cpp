@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <csignal>
+
 #include <gtest/gtest.h>
 
 using namespace platform;
@@ -51,6 +53,27 @@ TEST(Display, StartsActiveAndQueuesPostedEvents) {
     ASSERT_TRUE(display->PollEvent(e));
     EXPECT_EQ(e.type, WindowEventType::kClose);
     EXPECT_FALSE(display->PollEvent(e));
+}
+
+// Nothing polls a window while headless: a termination signal must still end
+// the program the normal way, as a close.
+TEST(Display, HeadlessTurnsTerminationSignalsIntoAClose) {
+    struct sigaction before {};
+    sigaction(SIGTERM, nullptr, &before);
+    for (int signal : {SIGTERM, SIGINT}) {
+        auto display = Display::Open({"t", DisplayMode::kHeadless});
+        ASSERT_TRUE(display);
+        WindowEvent e;
+        ASSERT_TRUE(display->PollEvent(e));  // the activation
+        ASSERT_EQ(std::raise(signal), 0);
+        ASSERT_TRUE(display->PollEvent(e)) << signal;
+        EXPECT_EQ(e.type, WindowEventType::kClose);
+        EXPECT_FALSE(display->PollEvent(e));  // once
+    }
+    // With the display gone the signals are handled as before again.
+    struct sigaction now {};
+    sigaction(SIGTERM, nullptr, &now);
+    EXPECT_EQ(now.sa_handler, before.sa_handler);
 }
 
 TEST(Display, LostOrBusyPrimaryIsNotPresented) {

@@ -1,5 +1,9 @@
 #include "platform/base/profile.h"
 
+#include <unistd.h>
+
+#include <filesystem>
+
 #include "platform/base/encoding.h"
 #include "tests/platform/temp_dir.h"
 
@@ -115,4 +119,28 @@ TEST_F(ProfileTest, ValueWithoutShiftJisFormIsNotWritten) {
     WriteBytes("a.ini", "[A]\r\nk=1\r\n");
     EXPECT_FALSE(WriteProfileString("A", "k", "😀", "a.ini"));
     EXPECT_EQ(ReadBytes("a.ini"), "[A]\r\nk=1\r\n");
+}
+
+// A profile that is there but cannot be read is never replaced by one that
+// holds only the key written: the user's settings stay where they were.
+TEST_F(ProfileTest, AProfileThatCannotBeReadIsNotWrittenOver) {
+    // A link that leads nowhere readable (it loops): opening it fails.
+    std::filesystem::create_symlink("zekrin.ini", "zekrin.ini");
+    EXPECT_FALSE(WriteProfileInt("ZEKRIN", "KEYVIEW", 1, "zekrin.ini"));
+    EXPECT_TRUE(std::filesystem::is_symlink("zekrin.ini"));
+    EXPECT_EQ(GetProfileInt("ZEKRIN", "KEYVIEW", 7, "zekrin.ini"), 7);  // read as empty
+    std::filesystem::remove("zekrin.ini");
+    // A file without read permission (only a user other than root is kept
+    // out by that).
+    WriteBytes("zekrin.ini", "[ZEKRIN]\r\nGHOST_ON=0\r\n");
+    std::filesystem::permissions("zekrin.ini", std::filesystem::perms::owner_write);
+    if (::geteuid() != 0) {
+        EXPECT_FALSE(WriteProfileInt("ZEKRIN", "KEYVIEW", 1, "zekrin.ini"));
+        std::filesystem::permissions("zekrin.ini", std::filesystem::perms::owner_all);
+        EXPECT_EQ(ReadBytes("zekrin.ini"), "[ZEKRIN]\r\nGHOST_ON=0\r\n");
+    }
+    // A missing profile is created as before.
+    std::filesystem::remove("zekrin.ini");
+    EXPECT_TRUE(WriteProfileInt("ZEKRIN", "KEYVIEW", 1, "zekrin.ini"));
+    EXPECT_EQ(ReadBytes("zekrin.ini"), "[ZEKRIN]\r\nKEYVIEW=1\r\n");
 }

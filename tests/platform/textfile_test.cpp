@@ -57,6 +57,23 @@ TEST_F(TextFileTest, WritesAtomically) {
     EXPECT_EQ(count, 1);
 }
 
+// The temporary file has one name beside the file: one that a crash left
+// behind is replaced by the next save (and a link of that name is replaced,
+// never followed).
+TEST_F(TextFileTest, TheNextSaveReplacesALeftoverTemporaryFile) {
+    WriteBytes("save.bin", "old");
+    WriteBytes("save.bin.tmp", "half a save from a crash");
+    WriteBytes("other.bin", "other");
+    const uint8_t data[] = {7, 8};
+    ASSERT_TRUE(WriteFileAtomically("save.bin", data));
+    EXPECT_EQ(ReadBytes("save.bin"), std::string("\x07\x08"));
+    EXPECT_FALSE(std::filesystem::exists("save.bin.tmp"));
+    std::filesystem::create_symlink("other.bin", "save.bin.tmp");
+    ASSERT_TRUE(WriteFileAtomically("save.bin", data));
+    EXPECT_EQ(ReadBytes("other.bin"), "other");
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status("save.bin.tmp")));
+}
+
 TEST_F(TextFileTest, FailedWriteKeepsTheOldFile) {
     WriteBytes("save.bin", "old");
     const uint8_t data[] = {9};

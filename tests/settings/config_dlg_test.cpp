@@ -178,4 +178,16 @@ TEST_F(ConfigDlg, FailedWriteKeepsTheDialogOpen) {
     }
 }
 
+// A profile that is there but cannot be read is neither written over nor
+// silently skipped: OK reports the failure and the dialog stays open.
+TEST_F(ConfigDlg, AnUnreadableProfileIsReportedAndKept) {
+    std::filesystem::create_symlink("zekrin.ini", "zekrin.ini");  // loops: unreadable
+    CConfigDlg dlg;
+    boxes_.clear();
+    dlg.accept();
+    EXPECT_EQ(boxes_, std::vector<Box>{Error("ファイルの書き込みに失敗")});
+    EXPECT_EQ(dlg.result(), QDialog::Rejected);
+    EXPECT_TRUE(std::filesystem::is_symlink("zekrin.ini"));
+}
+
 }  // namespace
