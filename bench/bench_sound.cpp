@@ -6,9 +6,15 @@
 #include <memory>
 #include <vector>
 
+#include <sys/resource.h>
+
+#include <chrono>
+#include <thread>
+
 #include "engine/sound/midi_player.h"
 #include "platform/audio/audio_output.h"
 #include "platform/audio/sound_buffer.h"
+#include "platform/midi/synth.h"
 
 namespace {
 
@@ -69,6 +75,35 @@ void BM_SequencerTick(benchmark::State& state) {
     for (auto _ : state) player.OnTimer();
 }
 BENCHMARK(BM_SequencerTick);
+
+// The synthesiser's start-up: loading the SoundFont, then the CPU time the
+// whole process spends in the 300 ms after it while nothing plays (threads
+// left spinning by the load show here).  Run it with OMP_NUM_THREADS or
+// OMP_WAIT_POLICY set to see the runtime as the user configured it.
+double ProcessCpuMs() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return (double(usage.ru_utime.tv_sec) + double(usage.ru_stime.tv_sec)) * 1000.0 +
+           (double(usage.ru_utime.tv_usec) + double(usage.ru_stime.tv_usec)) / 1000.0;
+}
+
+void BM_SynthStartUp_IdleCpuAfterLoad(benchmark::State& state) {
+    double idle = 0.0;
+    for (auto _ : state) {
+        if (platform::InitSynth("") != platform::SynthStatus::kReady) {
+            state.SkipWithError("no SoundFont");
+            return;
+        }
+        state.PauseTiming();
+        const double before = ProcessCpuMs();
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        idle += ProcessCpuMs() - before;
+        state.ResumeTiming();
+        platform::ReleaseSynth();
+    }
+    state.counters["idle_cpu_ms_per_300ms"] = idle / double(state.iterations());
+}
+BENCHMARK(BM_SynthStartUp_IdleCpuAfterLoad)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

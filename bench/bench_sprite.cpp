@@ -6,6 +6,7 @@
 #include <chrono>
 #include <deque>
 #include <memory>
+#include <vector>
 
 #include "engine/sprite/sprite.h"
 #include "engine/sprite/sprite_list.h"
@@ -15,8 +16,9 @@ namespace {
 
 constexpr uint8_t kKey = 0;
 
-// A sprite sheet: a transparent background around shapes, with runs of a
-// few to a few dozen pixels either way.
+// A sprite sheet: a transparent background (kKey) around shapes, with runs of
+// a few to a few dozen pixels either way.  Its top-left pixel, which becomes
+// the sprite's key, is a shape's colour (16), not kKey.
 void Paint(platform::Surface& s) {
     for (int32_t y = 0; y < s.height(); ++y)
         for (int32_t x = 0; x < s.width(); ++x) {
@@ -48,7 +50,26 @@ struct KeyedPair {
         palette = SDL_AllocPalette(256);
         SDL_SetSurfacePalette(sdlSource, palette);
         SDL_SetSurfacePalette(sdlTarget, palette);
-        SDL_SetColorKey(sdlSource, SDL_TRUE, kKey);
+        // The sprite's own key (its top-left pixel), so both draw one picture.
+        SDL_SetColorKey(sdlSource, SDL_TRUE, sprite.colorKey);
+    }
+
+    // The screen after one blit at (x, y) onto a cleared back buffer.
+    std::vector<uint8_t> Screen() const {
+        std::vector<uint8_t> out;
+        for (int32_t row = 0; row < kScreenHeight; ++row)
+            out.insert(out.end(), BackBuffer->Row(row), BackBuffer->Row(row) + kScreenWidth);
+        return out;
+    }
+    // Both blits give the same screen: the timings compare like with like.
+    bool SameOutput(int32_t x, int32_t y) {
+        BackBuffer->Fill(3);
+        sprite.Blit(x, y);
+        const std::vector<uint8_t> ours = Screen();
+        BackBuffer->Fill(3);
+        SDL_Rect to{x, y, sprite.frameWidth, sprite.frameHeight};
+        SDL_BlitSurface(sdlSource, nullptr, sdlTarget, &to);
+        return ours == Screen();
     }
     ~KeyedPair() {
         SDL_FreeSurface(sdlSource);
@@ -61,6 +82,7 @@ struct KeyedPair {
 
 void Ours(benchmark::State& state, int32_t w, int32_t h, int32_t x, int32_t y) {
     KeyedPair pair(w, h);
+    if (!pair.SameOutput(x, y)) return state.SkipWithError("the two blits draw differently");
     for (auto _ : state) {
         pair.sprite.Blit(x, y);
         benchmark::ClobberMemory();
@@ -70,6 +92,7 @@ void Ours(benchmark::State& state, int32_t w, int32_t h, int32_t x, int32_t y) {
 
 void Sdl(benchmark::State& state, int32_t w, int32_t h, int32_t x, int32_t y) {
     KeyedPair pair(w, h);
+    if (!pair.SameOutput(x, y)) return state.SkipWithError("the two blits draw differently");
     for (auto _ : state) {
         SDL_Rect to{x, y, w, h};
         SDL_BlitSurface(pair.sdlSource, nullptr, pair.sdlTarget, &to);

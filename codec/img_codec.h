@@ -41,7 +41,7 @@ uint32_t ExpandFile(std::span<const uint8_t> file, const ImgHeader& header, uint
                     uint32_t limit);
 
 // Expands the pairs `data` (count, value, count, value, ...) into `dst`,
-// at most `limit` bytes; the bytes written.  Short runs are plain stores.
+// at most `limit` bytes; the bytes written.  Runs are plain word stores.
 uint32_t ExpandRuns(std::span<const uint8_t> data, uint8_t* dst, uint32_t limit);
 
 // The information buffer of a decoded picture: an 8-bit uncompressed header

@@ -2,8 +2,11 @@
 
 #include <fluidsynth.h>
 
+#include <dlfcn.h>
 #include <sys/stat.h>
+
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <mutex>
 
@@ -34,6 +37,18 @@ bool IsFile(const std::string& path) {
 
 void QuietLog(int, const char*, void*) {}
 
+// FluidSynth reads a SoundFont's samples in OpenMP loops; the OpenMP
+// runtime's workers then go on spinning for more work long after the load
+// (most of the start-up's CPU time).  Unless the user chose the OpenMP
+// settings, those loops run on the loading thread alone.
+void LoadOnOneThread() {
+    if (std::getenv("OMP_NUM_THREADS") || std::getenv("OMP_WAIT_POLICY")) return;
+    using SetThreads = void (*)(int);
+    // Present when FluidSynth was built with OpenMP (it then brought the runtime).
+    auto set = reinterpret_cast<SetThreads>(dlsym(RTLD_DEFAULT, "omp_set_num_threads"));
+    if (set) set(1);
+}
+
 class Synth : public AudioSource {
 public:
     ~Synth() override {
@@ -55,6 +70,7 @@ public:
     }
 
     bool Load(const std::string& path) {
+        LoadOnOneThread();
         return fluid_synth_sfload(synth_, path.c_str(), 1) != FLUID_FAILED;
     }
 
