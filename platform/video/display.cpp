@@ -114,6 +114,16 @@ void SetDesktopBitsPerPixel(int32_t bits) {
     g_desktopBits.store(bits);
 }
 
+Rect LetterBox(int32_t outputWidth, int32_t outputHeight, int32_t width, int32_t height) {
+    if (width <= 0 || height <= 0) return {0, 0, 0, 0};
+    const int32_t scale =
+        std::max(1, std::min(std::max(outputWidth, 0) / width, std::max(outputHeight, 0) / height));
+    const int32_t w = width * scale, h = height * scale;
+    // Centred; an output smaller than the picture shows its middle.
+    const int32_t left = (outputWidth - w) / 2, top = (outputHeight - h) / 2;
+    return {left, top, left + w, top + h};
+}
+
 Display::Display(const DisplayConfig& config) : config_(config) {}
 
 std::unique_ptr<Display> Display::Open(const DisplayConfig& config) {
@@ -170,9 +180,8 @@ bool Display::OpenWindow() {
         std::fprintf(stderr, "SDL renderer: %s\n", SDL_GetError());
         return false;
     }
-    // Scaled by whole factors and letter-boxed when the window is larger.
-    SDL_RenderSetLogicalSize(renderer_, config_.width, config_.height);
-    SDL_RenderSetIntegerScale(renderer_, SDL_TRUE);
+    // Scaled by whole factors and letter-boxed in the renderer's real output
+    // (Present measures it every frame).
     texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
                                  config_.width, config_.height);
     if (!texture_) {
@@ -221,11 +230,25 @@ SurfaceResult Display::Present(bool waitVerticalBlank) {
         SDL_RenderSetVSync(renderer_, vsync);
         vsync_ = vsync;
     }
+    Show();
+    return SurfaceResult::kOk;
+}
+
+void Display::Show() {
+    // The picture goes where the window really is: a full-screen window that
+    // never became one (no window manager) keeps its own size, and a window
+    // may be resized at any time.
+    int outW = 0, outH = 0;
+    if (SDL_GetRendererOutputSize(renderer_, &outW, &outH) != 0) {
+        outW = config_.width * scale_;
+        outH = config_.height * scale_;
+    }
+    const Rect box = LetterBox(outW, outH, config_.width, config_.height);
+    const SDL_Rect to{box.left, box.top, box.Width(), box.Height()};
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
-    SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+    SDL_RenderCopy(renderer_, texture_, nullptr, &to);
     SDL_RenderPresent(renderer_);
-    return SurfaceResult::kOk;
 }
 
 void Display::Translate(const void* raw) {
@@ -250,6 +273,10 @@ void Display::Translate(const void* raw) {
                 queue_.push_back(w);
             } else if (e.window.event == SDL_WINDOWEVENT_CLOSE) {
                 queue_.push_back({WindowEventType::kClose});
+            } else if ((e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                        e.window.event == SDL_WINDOWEVENT_EXPOSED) &&
+                       !frame_.empty()) {
+                Show();  // the last frame again, placed in the new size
             }
             break;
         case SDL_QUIT:

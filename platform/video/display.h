@@ -82,6 +82,10 @@ DesktopInfo Desktop();
 // Tests set another depth to see the start-up refused; 8 is the default.
 void SetDesktopBitsPerPixel(int32_t bits);
 
+// Where a width x height picture goes in an output of that size: scaled by
+// the largest whole factor that fits (at least 1) and centred, the rest black.
+Rect LetterBox(int32_t outputWidth, int32_t outputHeight, int32_t width, int32_t height);
+
 class Display {
 public:
     // Null when the window cannot be made (the reason goes to standard error).
@@ -124,6 +128,8 @@ private:
     explicit Display(const DisplayConfig& config);
     bool OpenWindow();
     void Translate(const void* sdlEvent);
+    // Puts the texture on the window, letter-boxed in its real output size.
+    void Show();
 
     DisplayConfig config_;
     int32_t scale_ = 1;

@@ -140,3 +140,21 @@ TEST(Desktop, DepthCanBeSetForTests) {
     SetDesktopBitsPerPixel(8);
     EXPECT_GT(Desktop().width, 0);
 }
+
+// The picture is scaled and centred in the renderer's real output, whatever
+// size the window was asked for (a full-screen window without a window
+// manager keeps its own size).
+TEST(LetterBox, WholeFactorsCentredInTheRealOutput) {
+    struct Case {
+        int32_t w, h;
+        Rect box;
+    } cases[] = {
+        {320, 240, {0, 0, 320, 240}},        {640, 480, {0, 0, 640, 480}},
+        {1920, 1080, {320, 60, 1600, 1020}}, {1366, 768, {203, 24, 1163, 744}},
+        {700, 480, {30, 0, 670, 480}},       {639, 479, {159, 119, 479, 359}},
+        {1280, 1024, {0, 32, 1280, 992}},    {200, 100, {-60, -70, 260, 170}},
+        {0, 0, {-160, -120, 160, 120}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(LetterBox(c.w, c.h, 320, 240), c.box) << c.w << "x" << c.h;
+}
