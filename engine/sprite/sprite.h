@@ -97,6 +97,9 @@ public:
     int32_t afterIndex = 0;
     uint32_t afterStopping = 0;
     double spareD1 = 0.0, spareD2 = 0.0;
+    // Where the display list holding it has it (kept by SpriteList; only
+    // meaningful while that list's entry there is this sprite).
+    int32_t listIndex = -1;
 
     Sprite() = default;
 
