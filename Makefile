@@ -34,7 +34,7 @@ sanitize:
 fuzz:
 	@scripts/install-deps --fuzz
 	@CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DZK_FUZZ=ON >/dev/null
-	@cmake --build build-fuzz -j $(JOBS)
+	@cmake --build build-fuzz -j $(JOBS) --target fuzz_targets
 
 # Every fuzz target for FUZZ_SECONDS on a corpus seeded from the data set.
 fuzz-run: fuzz data
