@@ -6,13 +6,12 @@
 #include <span>
 
 #include "editor/io/stage_io.h"
+#include "fuzz/scratch_dir.h"
 #include "editor/model/edit_map.h"
 #include "editor/model/edit_scene.h"
 #include "editor/model/editor_state.h"
 #include "editor/model/undo_queue.h"
 #include "platform/base/message.h"
-
-namespace {}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static bool once = [] {
@@ -22,6 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return true;
     }();
     (void)once;
+    const fuzz::Scratch::Inside inside;  // the editor's error log lands here
     static NullEditorUi ui;
     static StageTexts texts;
     static EditorOptions options;

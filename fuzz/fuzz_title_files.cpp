@@ -1,13 +1,12 @@
 // Arbitrary bytes as the files the title's lists read: a play record in
 // "playsave", a user stage with its "info.bin" and its own play record.
-#include <unistd.h>
-
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
+#include "fuzz/scratch_dir.h"
 #include "game/title/replay_list.h"
 #include "game/title/user_stage_list.h"
 #include "platform/base/message.h"
@@ -22,20 +21,10 @@ void Write(const fs::path& file, const uint8_t* data, size_t size) {
         .write(reinterpret_cast<const char*>(data), std::streamsize(size));
 }
 
-// A folder of its own, made the working folder once.
-struct Folder {
-    Folder() {
-        const fs::path dir =
-            fs::temp_directory_path() / ("zk-fuzz-title-" + std::to_string(::getpid()));
-        fs::create_directories(dir);
-        fs::current_path(dir);
-    }
-};
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static Folder folder;
+    const fuzz::Scratch::Inside inside;
     static platform::RecordingMessages messages;  // no box waits for a click
     messages.clear();
     Write("playsave/record.bin", data, size);

@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
 
 #include "engine/input/key_map.h"
 #include "engine/video/screen.h"
@@ -194,6 +197,21 @@ TEST_F(SettingsTest, KeyViewIsWrittenToTheProfile) {
     SaveKeyView();
     EXPECT_EQ(platform::GetProfileInt("ZEKRIN", "KEYVIEW", -1, "zekrin.ini"), 1);
     EXPECT_EQ(platform::GetProfileInt("ZEKRIN", "GHOST_ON", -1, "zekrin.ini"), 1);
+}
+
+TEST_F(SettingsTest, AProfileThatCannotBeReadIsKeptAndTheFailureLogged) {
+    // A link to itself: it is there, but no read gets through it.
+    ASSERT_EQ(::symlink("zekrin.ini", "zekrin.ini"), 0);
+    g_keyViewOn = 1;
+    SaveKeyView();
+    std::error_code ec;
+    EXPECT_TRUE(std::filesystem::is_symlink("zekrin.ini", ec));
+    const std::vector<uint8_t> log = ReadBytes("error.txt");
+    const std::string text(log.begin(), log.end());
+    const std::string tail = "/zekrin.iniの書き込みに失敗";
+    EXPECT_EQ(text.rfind("Error:", 0), 0u) << text;
+    EXPECT_EQ(text.find("Error:Success"), std::string::npos) << text;
+    EXPECT_NE(text.find(tail), std::string::npos) << text;
 }
 
 }  // namespace

@@ -65,4 +65,33 @@ TEST_F(RealStage, SheCollectsTakesTheCheckpointIsHurtAndReachesTheGoal) {
     EXPECT_TRUE(boxes.texts().empty());
 }
 
+// A one-way gate opens when she presses against the side it opens from, and
+// lets her through; from the other side it is a wall.  She walks right into
+// a gate at x 160 to 192 standing on the ground; the open sounds heard.
+class GateStage : public RealStage {
+protected:
+    int WalkInto(int32_t gateType) {
+        world.stage.Create(40, 30);
+        for (int32_t c = 0; c < 40; c += 4) Place(OBJ_STONE_BLOCK, c, 26);
+        Place(gateType, 20, 22);
+        EXPECT_EQ(EnterAndStand(), 81);
+        world.Run(Script().Hold(KEY_RIGHT, 150));
+        int opened = 0;
+        for (const replay::FrameState& f : world.history())
+            for (const std::string& s : f.sounds) opened += s == "sound/sideonly_open.wav";
+        EXPECT_TRUE(boxes.texts().empty());
+        return opened;
+    }
+};
+
+TEST_F(GateStage, AGateThatOpensToTheRightLetsHerThrough) {
+    EXPECT_EQ(WalkInto(OBJ_SIDEONLY_RIGHT), 1);
+    EXPECT_GT(player().x + 9, 192);  // her body (9 to 23 of her frame) past it
+}
+
+TEST_F(GateStage, AGateThatOpensToTheLeftStopsHerAtItsFace) {
+    EXPECT_EQ(WalkInto(OBJ_SIDEONLY_LEFT), 0);
+    EXPECT_EQ(player().x + 23, 160);
+}
+
 }  // namespace
