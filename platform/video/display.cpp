@@ -167,9 +167,21 @@ bool Display::OpenWindow() {
         windowW = config_.width * scale_;
         windowH = config_.height * scale_;
     }
-    Uint32 flags = full ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0;
-    window_ = SDL_CreateWindow(config_.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                               SDL_WINDOWPOS_CENTERED, windowW, windowH, flags);
+    Uint32 flags = 0;
+    int windowX = SDL_WINDOWPOS_CENTERED, windowY = SDL_WINDOWPOS_CENTERED;
+    if (full) {
+        // Made as large as the screen, without a frame, so that it covers the
+        // screen even where no window manager makes it full screen.
+        flags = SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_BORDERLESS;
+        SDL_Rect bounds;
+        if (SDL_GetDisplayBounds(0, &bounds) == 0 && bounds.w > 0 && bounds.h > 0) {
+            windowX = bounds.x;
+            windowY = bounds.y;
+            windowW = bounds.w;
+            windowH = bounds.h;
+        }
+    }
+    window_ = SDL_CreateWindow(config_.title.c_str(), windowX, windowY, windowW, windowH, flags);
     if (!window_) {
         std::fprintf(stderr, "SDL window: %s\n", SDL_GetError());
         return false;
