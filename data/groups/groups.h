@@ -30,5 +30,6 @@ void BuildStatus(DataSet& set);         // groups/status.cpp
 void BuildStages(DataSet& set);         // groups/stages.cpp
 void BuildMilda(DataSet& set);          // groups/milda.cpp
 void BuildTitle(DataSet& set);          // groups/title.cpp
+void BuildTechniques(DataSet& set);     // groups/techniques.cpp
 
 }  // namespace zkdata

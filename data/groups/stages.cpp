@@ -17,6 +17,7 @@
 #include "data/kit/mask.h"
 #include "data/kit/math.h"
 #include "data/kit/shade.h"
+#include "data/kit/object_codes.h"
 #include "data/kit/stage_builder.h"
 #include "data/write/image_files.h"
 #include "formats/stage_set_file.h"
@@ -27,27 +28,6 @@ namespace {
 
 const char* const kLoader = "the game scene's stage loading (course 1 or a test play)";
 
-// Object types the stages place.
-enum : int32_t {
-    kSoil = 20,
-    kNCoin = 45,
-    kSCoin = 46,
-    kRibbon = 47,
-    kSmallTorii = 49,
-    kBigTorii = 50,
-    kZombie = 51,
-    kOneUp = 52,
-    kSkeleton = 56,
-    kFlower = 66,
-    kSmallBush = 67,
-    kBigBush = 68,
-    kCloud = 69,
-    kArrowRight = 94,
-    kCrow = 140,
-    kSwitchBlockRed = 142,
-    kSwitchRed = 145,
-    kSideOnlyRight = 148,
-};
 
 // Every stage is 30 cells high (one screen); the ground's top row is 22
 // (y 176), its blocks reach the bottom.
@@ -134,23 +114,6 @@ void AddBackgrounds(DataSet& set) {
                "clouds repeating and drifting left by themselves, layer 2");
 }
 
-// A picture layer entry: the image at (x, y), repeating or not, following the
-// camera by (sx, sy) and moving by (ax, ay) a frame.
-formats::StageLayer Layer(const std::string& image, int32_t x, int32_t y, bool repeat, double sx,
-                          double sy, double ax = 0, int32_t corner = 1) {
-    formats::StageLayer l;
-    l.record = formats::LayerRecord{};
-    l.record.transparentCorner = corner;
-    l.record.x = x;
-    l.record.y = y;
-    l.record.repeat = repeat ? 1 : 0;
-    l.record.scrollFactorX = sx;
-    l.record.scrollFactorY = sy;
-    l.record.autoScrollX = ax;
-    l.image = image;
-    return l;
-}
-
 formats::StageFile Head(const std::string& name, const std::string& title, int32_t width,
                         const std::string& music) {
     formats::StageFile s;
@@ -186,9 +149,9 @@ formats::StageFile ShrinePath() {
         b.Build(Head("はじめの道", "image/stage/title1_1.img", 200, "bgm/stage/shrine_path.mid"));
     s.header.startX = 0;
     s.header.startY = 0;
-    s.layers[0] = Layer("image/stage/sky_day.img", 0, 0, false, 0, 0, 0, 0);
-    s.layers[1] = Layer("image/stage/hills_far.img", 0, 100, true, 0.25, 0);
-    s.layers[2] = Layer("image/stage/clouds.img", 0, 10, true, 0.5, 0, -0.25);
+    s.layers[0] = PictureLayer("image/stage/sky_day.img", 0, 0, false, 0, 0, 0, 0);
+    s.layers[1] = PictureLayer("image/stage/hills_far.img", 0, 100, true, 0.25, 0);
+    s.layers[2] = PictureLayer("image/stage/clouds.img", 0, 10, true, 0.5, 0, -0.25);
     return s;
 }
 
@@ -228,8 +191,8 @@ formats::StageFile HauntedWood() {
     b.Put(kBigTorii, 210, kGroundRow - 12);
     formats::StageFile s =
         b.Build(Head("妖怪の森", "image/stage/title1_2.img", 240, "bgm/stage/haunted_wood.mid"));
-    s.layers[0] = Layer("image/stage/sky_dusk.img", 0, 0, false, 0, 0, 0, 0);
-    s.layers[1] = Layer("image/stage/wood_far.img", 0, 70, true, 0.25, 0);
+    s.layers[0] = PictureLayer("image/stage/sky_dusk.img", 0, 0, false, 0, 0, 0, 0);
+    s.layers[1] = PictureLayer("image/stage/wood_far.img", 0, 70, true, 0.25, 0);
     return s;
 }
 
@@ -250,9 +213,9 @@ formats::StageFile CloudRoad() {
         b.Build(Head("流れる雲", "image/stage/title1_3.img", 240, "bgm/stage/cloud_road.mid"));
     s.header.autoScrollX = 1;
     s.header.autoSpeedX = 1.0;
-    s.layers[0] = Layer("image/stage/sky_day.img", 0, 0, false, 0, 0, 0, 0);
-    s.layers[1] = Layer("image/stage/clouds.img", 0, 20, true, 0.5, 0, -0.5);
-    s.layers[2] = Layer("image/stage/hills_far.img", 0, 110, true, 0.25, 0);
+    s.layers[0] = PictureLayer("image/stage/sky_day.img", 0, 0, false, 0, 0, 0, 0);
+    s.layers[1] = PictureLayer("image/stage/clouds.img", 0, 20, true, 0.5, 0, -0.5);
+    s.layers[2] = PictureLayer("image/stage/hills_far.img", 0, 110, true, 0.25, 0);
     return s;
 }
 

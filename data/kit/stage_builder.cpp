@@ -165,4 +165,19 @@ formats::StageFile StageBuilder::Build(formats::StageFile head) const {
     return head;
 }
 
+formats::StageLayer PictureLayer(const std::string& image, int32_t x, int32_t y, bool repeat,
+                                 double sx, double sy, double ax, int32_t corner) {
+    formats::StageLayer l;
+    l.record = formats::LayerRecord{};
+    l.record.transparentCorner = corner;
+    l.record.x = x;
+    l.record.y = y;
+    l.record.repeat = repeat ? 1 : 0;
+    l.record.scrollFactorX = sx;
+    l.record.scrollFactorY = sy;
+    l.record.autoScrollX = ax;
+    l.image = image;
+    return l;
+}
+
 }  // namespace zkdata

@@ -56,4 +56,9 @@ formats::ObjectRecord DefaultRecord(int32_t type);
 // The same at a cell.
 formats::ObjectRecord RecordAt(int32_t type, int32_t cellX, int32_t cellY);
 
+// A picture layer entry: the image at (x, y), repeating or not, following the
+// camera by (sx, sy) and moving by (ax, ay) a frame, keyed on `corner`.
+formats::StageLayer PictureLayer(const std::string& image, int32_t x, int32_t y, bool repeat,
+                                 double sx, double sy, double ax = 0, int32_t corner = 1);
+
 }  // namespace zkdata

@@ -111,7 +111,31 @@ public:
     // are cleared as they are taken).
     uint8_t tookMiss = 0, tookGoal = 0, tookCheckpoint = 0;
 
+    // A miss or clear sequence stops while the game is paused (otherwise the
+    // pause is put off during them).
+    uint8_t pauseHoldsSequences = 0;
+
 protected:
+    // The frame's parts, for the scenes that play with differences: the
+    // restore after a surface loss, and everything after the input step.
+    int RestoreIfLost();
+    int PlayFrame();
+    // The world's step of the frame (nothing while paused); 0 ends the program.
+    virtual int StepWorld();
+    // The frame's drawing: the display list, every second frame with that
+    // setting; 0 after a failed draw.
+    virtual int DrawWorld();
+    // The display list's drawing; `drawn` tells whether it was drawn.
+    int DrawList(bool* drawn);
+    // The input step's answers to the result screen and the replay-save
+    // prompt, on the frame's pressed byte.
+    void ResultAndPromptStep(uint8_t pressed);
+    // The clear's iris closing on the player (the clear's step 6 follows).
+    void CloseIrisOnPlayer();
+    // The prompt's cursor beside the choice ("はい" at y 100, "いいえ" at 125).
+    void PutCursorAtChoice();
+    // Toggles the prompt's choice and puts the cursor beside it.
+    void TogglePromptChoice();
     // The frame's steps after the presentation.
     void TakeWorldFlags();
     void StepPlayState();

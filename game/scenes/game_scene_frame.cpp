@@ -49,36 +49,57 @@ void GameScene::StartIris(int32_t cx, int32_t cy, double radius, int32_t minRadi
 }
 
 int GameScene::Frame() {
+    if (!RestoreIfLost()) return 0;
+    InputStep();
+    if (g_currentScene != this) return 1;
+    return PlayFrame();
+}
+
+int GameScene::RestoreIfLost() {
     if (SurfaceLost) {
         if (!Restore()) return 0;
         SurfaceLost = 0;
     }
-    InputStep();
-    if (g_currentScene != this) return 1;
-    if (!g_pause) {
-        if (!clockStopped) ++g_frameCount;
-        g_spriteList.MoveAll();
-        if (!g_appearTable.Step(g_spriteList)) return 0;
-        if (!g_stageMap.Update(g_spriteList)) return 0;
-    }
-    if (g_config.halfFrameDraw) {
-        const uint8_t skipped = drawSkip;
-        drawSkip = drawSkip ? 0 : 1;
-        if (!skipped && !g_spriteList.DrawAll()) return 0;
-    } else if (!g_spriteList.DrawAll()) {
-        return 0;
-    }
+    return 1;
+}
+
+int GameScene::PlayFrame() {
+    if (!StepWorld()) return 0;
+    if (!DrawWorld()) return 0;
     if (irisOn) iris.Step();
     CountFrames();
     UpdateScreen();
 
     TakeWorldFlags();
-    if (playState == PLAY_MISS || playState == PLAY_CLEAR)
+    const bool sequence = playState == PLAY_MISS || playState == PLAY_CLEAR;
+    if (sequence && !pauseHoldsSequences)
         g_pause = 0;
     else if (g_pause)
         return 1;
     StepPlayState();
     return 1;
+}
+
+int GameScene::StepWorld() {
+    if (g_pause) return 1;
+    if (!clockStopped) ++g_frameCount;
+    g_spriteList.MoveAll();
+    if (!g_appearTable.Step(g_spriteList)) return 0;
+    return g_stageMap.Update(g_spriteList);
+}
+
+int GameScene::DrawList(bool* drawn) {
+    bool draw = true;
+    if (g_config.halfFrameDraw) {
+        draw = !drawSkip;
+        drawSkip = drawSkip ? 0 : 1;
+    }
+    if (drawn) *drawn = draw;
+    return !draw || g_spriteList.DrawAll();
+}
+
+int GameScene::DrawWorld() {
+    return DrawList(nullptr);
 }
 
 void GameScene::TakeWorldFlags() {
@@ -153,8 +174,18 @@ void GameScene::StepPlayState() {
     }
 }
 
-void GameScene::ShowPrompt() {
+void GameScene::CloseIrisOnPlayer() {
+    StartIris(player.x + player.frameWidth / 2, player.y + player.frameHeight / 2, 320.0, 40);
+    stepCounter = 0;
+    subState = 6;
+}
+
+void GameScene::PutCursorAtChoice() {
     Place(promptCursor, 75, 25 * (promptChoice + 4));
+}
+
+void GameScene::ShowPrompt() {
+    PutCursorAtChoice();
     g_spriteList.Add(&promptText);
     g_spriteList.Add(&promptYes);
     g_spriteList.Add(&promptNo);
@@ -343,10 +374,7 @@ void GameScene::StageClearStep() {
                 return;
             }
             if (g_recording) DropRecording();
-            StartIris(player.x + player.frameWidth / 2, player.y + player.frameHeight / 2, 320.0,
-                      40);
-            stepCounter = 0;
-            subState = 6;
+            CloseIrisOnPlayer();
             return;
         case 6:
             ++stepCounter;
@@ -523,25 +551,30 @@ int GameScene::InputStep() {
     FrameInput in;
     if (g_playbackMode == 0 && !PollFrameInput(in)) return 1;
     if (g_pause && !PauseStep(in.pressed, in.released)) return 1;
+    ResultAndPromptStep(in.pressed);
+    player.KeyInput(in.held, in.pressed, in.released);
+    return 1;
+}
 
-    if (playState == PLAY_CLEAR && subState == 2 && (in.pressed & kActionKeys)) {
+void GameScene::ResultAndPromptStep(uint8_t pressed) {
+    if (playState == PLAY_CLEAR && subState == 2 && (pressed & kActionKeys)) {
         ShowAllResults(player.Hearts(), resultHearts);
         subState = 3;
-    } else if (playState == PLAY_CLEAR && subState == 3 && (in.pressed & kActionKeys)) {
+    } else if (playState == PLAY_CLEAR && subState == 3 && (pressed & kActionKeys)) {
         ShowAllResults(g_ribbons, resultRibbons);
         subState = 4;
     }
     const bool prompt =
         (playState == PLAY_CLEAR && subState == 8) || (playState == PLAY_MISS && subState == 3);
     if (prompt) {
-        if (in.pressed & KEY_A) AnswerPrompt();
-        if (in.pressed & (KEY_UP | KEY_DOWN)) {
-            promptChoice = promptChoice ? 0 : 1;
-            Place(promptCursor, promptCursor.posX, 25 * (promptChoice + 4));
-        }
+        if (pressed & KEY_A) AnswerPrompt();
+        if (pressed & (KEY_UP | KEY_DOWN)) TogglePromptChoice();
     }
-    player.KeyInput(in.held, in.pressed, in.released);
-    return 1;
+}
+
+void GameScene::TogglePromptChoice() {
+    promptChoice = promptChoice ? 0 : 1;
+    Place(promptCursor, promptCursor.posX, 25 * (promptChoice + 4));
 }
 
 int GameScene::SaveClearMark() {

@@ -4,6 +4,10 @@
 #include "game/scenes/game_over_scene.h"
 #include "game/scenes/game_scene.h"
 #include "game/scenes/logo_scene.h"
+#include "game/scenes/replay_scene.h"
+#include "game/scenes/technique_explain_scene.h"
+#include "game/scenes/technique_scene.h"
+#include "game/scenes/time_attack_scene.h"
 #include "game/scenes/title_scene.h"
 
 SceneSet& Scenes() {
@@ -11,7 +15,11 @@ SceneSet& Scenes() {
                            .title = &g_titleScene,
                            .game = &TheGameScene(),
                            .gameOver = &g_gameOverScene,
-                           .demo = &g_demoScene};
+                           .demo = &g_demoScene,
+                           .replay = &TheReplayScene(),
+                           .timeAttack = &TheTimeAttackScene(),
+                           .technique = &TheTechniqueScene(),
+                           .techniqueExplain = &TheTechniqueExplainScene()};
     return scenes;
 }
 
@@ -41,10 +49,12 @@ int LinkScenes() {
     }
     if (auto* game = dynamic_cast<GameScene*>(s.game)) {
         game->gameOverScene = s.gameOver;
-        game->titleScene = s.title;
         // Until there is an ending, the end of a course returns to the title.
         if (!s.ending) game->next = s.title;
     }
+    // Every playing scene returns to the title through its "title" pointer.
+    for (Scene* playing : {s.game, s.replay, s.timeAttack, s.technique, s.techniqueExplain})
+        if (auto* scene = dynamic_cast<GameScene*>(playing)) scene->titleScene = s.title;
     // A demo never reaches the game-over or the title scene; should a record
     // go on past its goal or its player be lost, the logo follows.
     if (auto* demo = dynamic_cast<DemoScene*>(s.demo)) {

@@ -28,6 +28,14 @@ bool TryReserveRun(std::vector<formats::GhostFrame>& run, uint32_t frames) {
     }
 }
 
+// The other member of the ghost's animation pair, when it faces the other way.
+void TurnGhost(Player& ghost, bool right) {
+    if (!ghost.ani || ghost.FacingRight() == right) return;
+    const ptrdiff_t at = ghost.ani - ghost.anis.data();
+    if (at < 0 || size_t(at) >= ghost.anis.size()) return;
+    ghost.SetAni(ghost.AniOf(int32_t(at / 2), right));
+}
+
 }  // namespace
 
 ClockDigits ClockDigitsOf(uint32_t frames) {
@@ -134,6 +142,9 @@ void TimeAttackRecord::ShowGhostFrame(Player& ghost, int32_t index, int32_t came
                                       int32_t cameraY) const {
     if (index < 0 || index >= ghostCount || size_t(index) >= ghostFrames.size()) return;
     const GhostFrame& f = ghostFrames[size_t(index)];
+    // The file keeps no facing: the ghost faces the way it moves.
+    if (index > 0 && f.x != ghostFrames[size_t(index) - 1].x)
+        TurnGhost(ghost, f.x > ghostFrames[size_t(index) - 1].x);
     // States come from a file: one without a look keeps the animation.
     ghost.SetState(f.state);
     // A frame beyond the animation shows its last one.

@@ -7,6 +7,7 @@
 #include "engine/sprite/sprite_list.h"
 #include "formats/stage_file.h"
 #include "game/scenes/game_scene.h"
+#include "game/tools/stage_floor.h"
 #include "tests/game_scene/scene_fixture.h"
 #include "world/enemies/enemy.h"
 #include "world/stage/stage_map.h"
@@ -14,34 +15,10 @@
 namespace scene_test {
 namespace {
 
-struct Span {
-    double left, right;
-};
-
-// The stretches of ground of a stage: where the tops of its ground blocks,
-// stone blocks and clouds are, world pixels (all at the stage's floor row or
-// above it).
-std::vector<Span> FloorSpans(const formats::StageFile& stage) {
-    std::vector<Span> spans;
-    for (const formats::StageObject& o : stage.objects) {
-        const formats::ObjectRecord& r = o.record;
-        const double x = r.cellX * 8.0 + r.offsetX;
-        if (r.type >= OBJ_GROUND_BLOCK && r.type <= OBJ_GROUND_LR) spans.push_back({x, x + 64});
-    }
-    std::sort(spans.begin(), spans.end(),
-              [](const Span& a, const Span& b) { return a.left < b.left; });
-    return spans;
-}
-
-bool OnFloor(const std::vector<Span>& spans, double x) {
-    return std::any_of(spans.begin(), spans.end(),
-                       [&](const Span& s) { return x >= s.left && x < s.right; });
-}
-
 class CourseTest : public SceneTest {
 protected:
     // Steers her through the stage from frame 100 on.
-    void Bot(const std::vector<Span>& spans) {
+    void Bot(const std::vector<FloorSpan>& spans) {
         beforeFrame_ = [this, spans](uint32_t frame) {
             if (frame < 100) return;
             const GameScene& scene = TheGameScene();
@@ -93,7 +70,7 @@ protected:
             ASSERT_TRUE(read.ok()) << path;
             stage = *read;
         }
-        Bot(FloorSpans(*stage));
+        Bot(FloorSpansOf(*stage));
         EXPECT_EQ(Run(path, {}, frames), 0) << path;
         const int goal = Find([](const TraceRow& r) { return r.Int("goal") == 1; });
         if (goal < 0) {

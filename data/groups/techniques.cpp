@@ -1,0 +1,242 @@
+// The technique practice: one small stage a technique ("system/tech/tech%d.stg",
+// technique numbers from 1, the order of the title's technique lists), the
+// stage sets of the technique courses 9 (the first 28) and 8 (all 32), and
+// the explanation script beside each stage that has a model run
+// ("system/tech/tech%d.txt").  The model runs themselves are recorded by
+// playing each stage through the game (zk-techrec, after this generator).
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "data/groups/groups.h"
+#include "data/kit/object_codes.h"
+#include "data/kit/sjis_lines.h"
+#include "data/kit/stage_builder.h"
+#include "formats/stage_set_file.h"
+
+namespace zkdata {
+
+namespace {
+
+const char* const kLoader =
+    "the technique practice, model and explanation scenes (courses 9 and 8, stage index = "
+    "technique number - 1), through the stage sets of those courses";
+
+// One screen high; the ground's top row is 22 (y 176).
+constexpr int32_t kMapHeight = 30;
+constexpr int32_t kGroundRow = 22;
+constexpr int32_t kFirstCount = 28;  // the techniques of course 9
+constexpr int32_t kAllCount = 32;    // and of course 8
+
+// A stage's layout on top of the common goal: its width in cells and what
+// it puts there.
+struct Layout {
+    int32_t width;
+    void (*lay)(StageBuilder& b, int32_t width);
+};
+
+struct Technique {
+    const char* what;  // the manifest's reason for the stage
+    Layout layout;
+    // The explanation, one script line each (none when the technique has none).
+    std::vector<std::string> script;
+};
+
+// The ground from cell 0 to `width`, with the arrow at the start.
+void Floor(StageBuilder& b, int32_t width) {
+    b.Ground(0, kGroundRow, width / 8, 1);
+    b.Put(kArrowRight, 6, kGroundRow - 4);
+}
+
+void Flat(StageBuilder& b, int32_t width) {
+    Floor(b, width);
+    for (int32_t x = 28; x <= 44; x += 4) b.Put(kNCoin, x, kGroundRow - 4);
+    b.Put(kFlower, 20, kGroundRow - 2);
+}
+
+void LongFlat(StageBuilder& b, int32_t width) {
+    Floor(b, width);
+    for (int32_t x = 30; x <= 90; x += 6) b.Put(kNCoin, x, kGroundRow - 4);
+}
+
+// A pit of one ground block after a stone step.
+void StepAndPit(StageBuilder& b, int32_t /*width*/) {
+    b.Ground(0, kGroundRow, 5, 1);   // 0-39
+    b.Ground(48, kGroundRow, 6, 1);  // a pit at 40-47
+    b.Stone(28, kGroundRow - 4, 1, 1);
+    b.Put(kArrowRight, 6, kGroundRow - 4);
+    for (int32_t x = 38; x <= 50; x += 4) b.Put(kNCoin, x, kGroundRow - 10);
+}
+
+// A wall of stone two blocks high: only a jump held to its top clears it.
+void HighWall(StageBuilder& b, int32_t width) {
+    Floor(b, width);
+    b.Stone(36, kGroundRow - 8, 2, 2);
+    b.Put(kSCoin, 38, kGroundRow - 14);
+}
+
+// Three pits one after another.
+void Pits(StageBuilder& b, int32_t /*width*/) {
+    b.Ground(0, kGroundRow, 5, 1);   // 0-39
+    b.Ground(48, kGroundRow, 2, 1);  // 48-63
+    b.Ground(72, kGroundRow, 2, 1);  // 72-87
+    b.Ground(96, kGroundRow, 4, 1);  // 96-127
+    b.Put(kArrowRight, 6, kGroundRow - 4);
+    for (int32_t x : {42, 66, 90}) b.Put(kNCoin, x, kGroundRow - 10);
+}
+
+// A wall of soil blocks the milda breaks.
+void SoilWall(StageBuilder& b, int32_t width) {
+    Floor(b, width);
+    for (int32_t row = kGroundRow - 16; row < kGroundRow; row += 4) b.Put(kSoil, 44, row);
+}
+
+// A switch behind a pit: its blocks bridge the pit.
+void SwitchPit(StageBuilder& b, int32_t /*width*/) {
+    b.Ground(0, kGroundRow, 5, 1);
+    b.Ground(56, kGroundRow, 5, 1);  // a pit at 40-55
+    b.Put(kArrowRight, 6, kGroundRow - 4);
+    b.Put(kSwitchRed, 34, kGroundRow - 4);
+    for (int32_t x = 40; x < 56; x += 4) b.Put(kSwitchBlockRed, x, kGroundRow);
+}
+
+// A ledge high above the ground, reached with the milda's help.
+void Ledge(StageBuilder& b, int32_t width) {
+    Floor(b, width);
+    b.Stone(48, kGroundRow - 16, 4, 4);
+    b.Put(kSCoin, 52, kGroundRow - 20);
+}
+
+// An enemy on the way.
+void Enemy(StageBuilder& b, int32_t width) {
+    Floor(b, width);
+    b.Put(kZombie, 44, kGroundRow - 5);
+    b.Put(kSmallBush, 24, kGroundRow - 2);
+}
+
+constexpr Layout kFlat{80, Flat}, kLongFlat{120, LongFlat}, kStepAndPit{96, StepAndPit},
+    kHighWall{88, HighWall}, kPits{128, Pits}, kSoilWall{88, SoilWall}, kSwitchPit{96, SwitchPit},
+    kLedge{96, Ledge}, kEnemy{96, Enemy};
+
+// Texts of the scripts: "condition:line 1:line 2:line 3:keys", conditions
+// in hexadecimal (a negative one a wait in frames as written).
+const std::vector<Technique> kTechniques = {
+    {"1 歩く (walk): flat ground two screens wide, coins on the way",
+     kFlat,
+     {"-40::", "8:十字キーの右を押すと:右に歩きます。:　:8",
+      "-60:ずっと押していると:だんだん速くなります。:", "-90:鳥居に入ればクリアです。::"}},
+    {"2 走る (run): flat ground three screens wide",
+     kLongFlat,
+     {"-40::", "8:右を押し続けると:走り出します。:　:8",
+      "-120:走っている間は:速く移動できます。:"}},
+    {"3 ブレーキ (brake): flat ground; running, then the opposite direction",
+     kFlat,
+     {"-40::", "8:まず右に走ります。:　:　:8",
+      "4:走っている途中で:逆の方向を押すと:ブレーキがかかります。:4", "8:もう一度右へ。:　:　:8"}},
+    {"4 ジャンプ (jump): a stone step and a pit of one ground block",
+     kStepAndPit,
+     {"-40::", "40:Ｃボタンで:ジャンプします。:　:40", "40:穴もジャンプで:飛びこえます。:　:48"}},
+    {"5 大ジャンプ (big jump): a stone wall 64 pixels high; only a jump held to its top "
+     "clears it",
+     kHighWall,
+     {"-40::", "40:Ｃボタンを長く押すと:高くジャンプします。:短く押すと低いジャンプです。:40"}},
+    {"6 しゃがむ (crouch): flat ground",
+     kFlat,
+     {"-40::", "2:十字キーの下で:しゃがみます。:　:2", "8:下を離すと:立ち上がります。:　:8"}},
+    {"7 下を見る (look down): flat ground",
+     kFlat,
+     {"-40::", "2:しゃがんだまま:しばらく待つと:下を見ることができます。:2"}},
+    {"8 上を見る (look up): flat ground", kFlat, {"-40::", "1:十字キーの上で:上を見ます。:　:1"}},
+    {"9 ミルダを投げる (throw the milda): a wall of soil blocks", kSoilWall, {}},
+    {"10 上に投げる (throw up): a ledge above", kLedge, {}},
+    {"11 下に投げる (throw down): flat ground", kFlat, {}},
+    {"12 ミルダを呼ぶ (call the milda): flat ground", kFlat, {}},
+    {"13 空中で投げる (throw in the air): an enemy on the way", kEnemy, {}},
+    {"14 ミルダを置く (put the milda down): flat ground", kFlat, {}},
+    {"15 ミルダに乗る (ride the milda): a pit", kPits, {}},
+    {"16 ミルダにぶらさがる (hang from the milda): a ledge", kLedge, {}},
+    {"17 ぶらさがって移動 (move while hanging): a ledge", kLedge, {}},
+    {"18 よじのぼる (climb): a ledge", kLedge, {}},
+    {"19 壁にさす (stick into a wall): a high wall", kHighWall, {}},
+    {"20 天井にさす (stick into a ceiling): a ledge", kLedge, {}},
+    {"21 ミルダをふる (shake the milda): an enemy", kEnemy, {}},
+    {"22 置いたミルダを投げる (throw the placed milda): a wall of soil blocks", kSoilWall, {}},
+    {"23 空中で置く (put in the air): a pit", kPits, {}},
+    {"24 ブロックをこわす (break blocks): a wall of soil blocks", kSoilWall, {}},
+    {"25 スイッチを押す (press a switch): a switch whose blocks bridge a pit", kSwitchPit, {}},
+    {"26 反射パネル (reflecting panel): flat ground", kFlat, {}},
+    {"27 方向パネル (direction panel): flat ground", kFlat, {}},
+    {"28 滑空 (glide): pits", kPits, {}},
+    {"29 連続ジャンプ (jumps in a row): three pits one after another",
+     kPits,
+     {"-40::", "40:穴が続くところは:着地したらすぐに:またジャンプします。:48"}},
+    {"30 ミルダで着地 (land with the milda): a ledge", kLedge, {}},
+    {"31 高速移動 (fast moves): long flat ground", kLongFlat, {}},
+    {"32 すべての技 (every technique): a wall of soil blocks", kSoilWall, {}},
+};
+
+formats::StageFile TechniqueStage(const Technique& t) {
+    const int32_t width = t.layout.width;
+    StageBuilder b(width, kMapHeight);
+    t.layout.lay(b, width);
+    // Far enough from the end that her walk after the goal stays on the ground.
+    b.Put(kBigTorii, width - 40, kGroundRow - 12);
+    formats::StageFile head;
+    head.name = "テクニック";
+    head.music = "bgm/stage/shrine_path.mid";
+    head.author = "zekrin data";
+    head.header.stageWidth = width;
+    formats::StageFile s = b.Build(head);
+    s.layers[0] = PictureLayer("image/stage/sky_day.img", 0, 0, false, 0, 0, 0, 0);
+    s.layers[1] = PictureLayer("image/stage/hills_far.img", 0, 100, true, 0.25, 0);
+    return s;
+}
+
+std::string TechPath(int32_t number, const char* ending) {
+    char path[48];
+    std::snprintf(path, sizeof path, "system/tech/tech%d.%s", number, ending);
+    return path;
+}
+
+std::vector<uint8_t> StageSet(int32_t count) {
+    std::string list = "; the technique stages\n";
+    for (int32_t n = 1; n <= count; ++n) list += TechPath(n, "stg") + "\n";
+    formats::Result<std::vector<uint8_t>> bytes =
+        formats::WriteStageSet(formats::StageSetFromText(list));
+    return bytes ? std::move(*bytes) : std::vector<uint8_t>{};
+}
+
+}  // namespace
+
+void BuildTechniques(DataSet& set) {
+    for (size_t i = 0; i < kTechniques.size(); ++i) {
+        const Technique& t = kTechniques[i];
+        const int32_t number = int32_t(i) + 1;
+        set.AddEncoded(TechPath(number, "stg"), kLoader,
+                       std::string("technique ") + t.what +
+                           "; the goal torii 40 cells before the end (her walk after the goal "
+                           "stays on the ground); no title image",
+                       formats::WriteStage(TechniqueStage(t)));
+        if (!t.script.empty())
+            set.Add(TechPath(number, "txt"),
+                    "the explanation scene's message window (the script beside the stage, its "
+                    "name the stage's with \"txt\"); the title offers 解説 when it is there",
+                    "text, Shift-JIS with CR LF: one step a line, \"condition:text:text:text:"
+                    "keys\"; conditions in hexadecimal, negative ones waits written in frames, "
+                    "others the model run's keys one frame ahead",
+                    SjisLines(t.script));
+    }
+    set.Add("system/stageset/stageset9.sts",
+            "the game scene's stage list of technique course 9 (the practice, model and "
+            "explanation of the first 28 techniques)",
+            "the 28 technique stages in the order of \"system/tech/tech.sts\", every byte "
+            "inverted",
+            StageSet(kFirstCount));
+    set.Add("system/stageset/stageset8.sts",
+            "the game scene's stage list of technique course 8 (once the first 28 are learned)",
+            "the 32 technique stages in the order of \"system/tech/stech.sts\" (the 28 of "
+            "course 9 first, as records of either course replay as course 8)",
+            StageSet(kAllCount));
+}
+
+}  // namespace zkdata

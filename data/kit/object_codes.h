@@ -1,0 +1,31 @@
+// The object types (codes 0 to 151 of a stage's object records) that the data
+// set's stages place, as the game's object factory reads them.
+#pragma once
+
+#include <cstdint>
+
+namespace zkdata {
+
+enum ObjectCode : int32_t {
+    kSoil = 20,
+    kNCoin = 45,
+    kSCoin = 46,
+    kRibbon = 47,
+    kSmallTorii = 49,
+    kBigTorii = 50,
+    kZombie = 51,
+    kOneUp = 52,
+    kSkeleton = 56,
+    kFlower = 66,
+    kSmallBush = 67,
+    kBigBush = 68,
+    kCloud = 69,
+    kArrowRight = 94,
+    kPumpkin = 138,
+    kCrow = 140,
+    kSwitchBlockRed = 142,
+    kSwitchRed = 145,
+    kSideOnlyRight = 148,
+};
+
+}  // namespace zkdata
