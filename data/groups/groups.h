@@ -31,5 +31,6 @@ void BuildStages(DataSet& set);         // groups/stages.cpp
 void BuildMilda(DataSet& set);          // groups/milda.cpp
 void BuildTitle(DataSet& set);          // groups/title.cpp
 void BuildTechniques(DataSet& set);     // groups/techniques.cpp
+void BuildTutorial(DataSet& set);       // groups/tutorial.cpp
 
 }  // namespace zkdata
