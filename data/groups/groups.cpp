@@ -21,6 +21,7 @@ std::span<const AssetGroup> AssetGroups() {
         {"title", BuildTitle},  // title, its menus and backgrounds, demo caption, game-over sounds
         {"techniques", BuildTechniques},  // technique stages, their stage sets and scripts
         {"tutorial", BuildTutorial},      // the explanation window's pad, buttons and cursor
+        {"courses", BuildCourses},        // courses 2 to 5: stage sets and stages
         // Later groups go here, one source file each in data/groups/:
         //  - player, milda, effects, objects, enemies, status: the world's sprites,
         //    their ".fai" animations and sounds (stage palette, art/palettes.h);

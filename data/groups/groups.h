@@ -32,5 +32,6 @@ void BuildMilda(DataSet& set);          // groups/milda.cpp
 void BuildTitle(DataSet& set);          // groups/title.cpp
 void BuildTechniques(DataSet& set);     // groups/techniques.cpp
 void BuildTutorial(DataSet& set);       // groups/tutorial.cpp
+void BuildCourses(DataSet& set);        // groups/courses.cpp
 
 }  // namespace zkdata

@@ -16,8 +16,8 @@
 #include "data/groups/groups.h"
 #include "data/kit/mask.h"
 #include "data/kit/math.h"
-#include "data/kit/shade.h"
 #include "data/kit/object_codes.h"
+#include "data/kit/shade.h"
 #include "data/kit/stage_builder.h"
 #include "data/write/image_files.h"
 #include "formats/stage_set_file.h"
@@ -27,7 +27,6 @@ namespace zkdata {
 namespace {
 
 const char* const kLoader = "the game scene's stage loading (course 1 or a test play)";
-
 
 // Every stage is 30 cells high (one screen); the ground's top row is 22
 // (y 176), its blocks reach the bottom.
@@ -114,6 +113,13 @@ void AddBackgrounds(DataSet& set) {
                "clouds repeating and drifting left by themselves, layer 2");
 }
 
+// Five ribbons on her way at the height she runs through: a clear can be
+// complete (every heart and five ribbons), which the ending needs to open
+// the next course.
+void PutRibbons(StageBuilder& b, std::initializer_list<int32_t> cells) {
+    for (int32_t x : cells) b.Put(kRibbon, x, kGroundRow - 4);
+}
+
 formats::StageFile Head(const std::string& name, const std::string& title, int32_t width,
                         const std::string& music) {
     formats::StageFile s;
@@ -145,6 +151,7 @@ formats::StageFile ShrinePath() {
     b.Put(kSmallBush, 80, kGroundRow - 2);
     b.Put(kBigBush, 140, kGroundRow - 3);
     b.Put(kBigTorii, 168, kGroundRow - 12);
+    PutRibbons(b, {12, 50, 80, 136, 150});
     formats::StageFile s =
         b.Build(Head("はじめの道", "image/stage/title1_1.img", 200, "bgm/stage/shrine_path.mid"));
     s.header.startX = 0;
@@ -189,6 +196,7 @@ formats::StageFile HauntedWood() {
     b.Put(kOneUp, 160, kGroundRow - 12);
     b.Put(kBigBush, 60, kGroundRow - 3);
     b.Put(kBigTorii, 210, kGroundRow - 12);
+    PutRibbons(b, {16, 56, 110, 132, 184});
     formats::StageFile s =
         b.Build(Head("妖怪の森", "image/stage/title1_2.img", 240, "bgm/stage/haunted_wood.mid"));
     s.layers[0] = PictureLayer("image/stage/sky_dusk.img", 0, 0, false, 0, 0, 0, 0);
@@ -209,6 +217,7 @@ formats::StageFile CloudRoad() {
     for (int32_t x = 100; x <= 130; x += 6) b.Put(kNCoin, x, kGroundRow - 8);
     b.Put(kRibbon, 144, kGroundRow - 14);
     b.Put(kBigTorii, 210, kGroundRow - 12);
+    PutRibbons(b, {20, 66, 110, 170, 190});
     formats::StageFile s =
         b.Build(Head("流れる雲", "image/stage/title1_3.img", 240, "bgm/stage/cloud_road.mid"));
     s.header.autoScrollX = 1;

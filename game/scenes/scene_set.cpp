@@ -1,6 +1,7 @@
 #include "game/scenes/scene_set.h"
 
 #include "game/scenes/demo_scene.h"
+#include "game/scenes/ending_scene.h"
 #include "game/scenes/game_over_scene.h"
 #include "game/scenes/game_scene.h"
 #include "game/scenes/logo_scene.h"
@@ -15,6 +16,7 @@ SceneSet& Scenes() {
                            .title = &g_titleScene,
                            .game = &TheGameScene(),
                            .gameOver = &g_gameOverScene,
+                           .ending = &TheEndingScene(),
                            .demo = &g_demoScene,
                            .replay = &TheReplayScene(),
                            .timeAttack = &TheTimeAttackScene(),

@@ -90,10 +90,17 @@ std::string MildaModeName(uint8_t mode) {
 
 std::string_view CurrentSceneName() {
     if (!g_currentScene) return "none";
-    if (g_currentScene == &g_logoScene) return "LogoScene";
-    if (g_currentScene == &TheGameScene()) return "GameScene";
-    if (g_currentScene == Scenes().title) return "TitleScene";
-    if (g_currentScene == Scenes().gameOver) return "GameOverScene";
+    const SceneSet& s = Scenes();
+    const struct {
+        Scene* scene;
+        std::string_view name;
+    } named[] = {{s.logo, "LogoScene"},           {s.title, "TitleScene"},
+                 {s.game, "GameScene"},           {s.gameOver, "GameOverScene"},
+                 {s.ending, "EndingScene"},       {s.demo, "DemoScene"},
+                 {s.replay, "ReplayScene"},       {s.timeAttack, "TimeAttackScene"},
+                 {s.technique, "TechniqueScene"}, {s.techniqueExplain, "TechniqueExplainScene"}};
+    for (const auto& n : named)
+        if (n.scene && g_currentScene == n.scene) return n.name;
     return "Scene";
 }
 

@@ -1,5 +1,9 @@
 #include "game/tools/tech_models.h"
 
+#include <cmath>
+
+#include "engine/sprite/sprite_list.h"
+#include "world/enemies/enemy.h"
 #include "world/player/player.h"
 #include "world/stage/stage_map.h"
 
@@ -36,7 +40,7 @@ protected:
         }
         if (!v.grounded) return kRight;
         const bool here = OnFloor(v.worldX), ahead = OnFloor(v.worldX + 20);
-        if (stuck_ >= 12 || (here && !ahead) || (!here && !ahead)) {
+        if (stuck_ >= 12 || (here && !ahead) || (!here && !ahead) || EnemyAhead(v)) {
             jumpLeft_ = jumpHeld;
             stuck_ = 0;
             ++jumps_;
@@ -46,6 +50,17 @@ protected:
     }
 
     bool OnFloor(double x) const { return ::OnFloor(floor_, x); }
+
+    // An enemy close ahead at her height.
+    static bool EnemyAhead(const ModelView& v) {
+        for (int32_t i = 0; i < g_spriteList.count; ++i) {
+            const auto* e = dynamic_cast<const Enemy*>(g_spriteList.items[size_t(i)]);
+            if (!e || e->dead) continue;
+            const double dx = e->posX - (v.player->posX + v.player->frameWidth / 2.0);
+            if (dx > 0 && dx < 44 && std::abs(e->posY - v.player->posY) < 48) return true;
+        }
+        return false;
+    }
 
     int32_t frames_ = 0;  // frames since the fly-in ended
     int32_t jumps_ = 0;
@@ -140,6 +155,10 @@ ModelView ViewOf(const Player& p) {
 
 std::vector<int32_t> ModelledTechniques() {
     return {std::begin(kModelled), std::end(kModelled)};
+}
+
+std::unique_ptr<TechniqueModel> MakeStageWalker(const formats::StageFile& stage) {
+    return std::make_unique<Walker>(FloorSpansOf(stage));
 }
 
 std::unique_ptr<TechniqueModel> MakeTechniqueModel(int32_t number,

@@ -36,5 +36,10 @@ public:
 // technique has none yet.
 std::unique_ptr<TechniqueModel> MakeTechniqueModel(int32_t number, const formats::StageFile& stage);
 
+// A player who runs right through a stage, jumping at the end of the
+// ground, at walls and over enemies close ahead (the model of the running
+// techniques, and the player of the course tests).
+std::unique_ptr<TechniqueModel> MakeStageWalker(const formats::StageFile& stage);
+
 // The numbers of the techniques that have a model.
 std::vector<int32_t> ModelledTechniques();

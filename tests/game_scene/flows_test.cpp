@@ -155,7 +155,7 @@ TEST_F(FlowsTest, ACourseShowsTheResultAndGoesOnToItsNextStage) {
     EXPECT_EQ(allComplete, 0);                                // no ribbons: not complete
     ASSERT_TRUE(stageOfSecondStart.has_value());
     EXPECT_EQ(*stageOfSecondStart, 1);
-    // Two clears: after the last stage the ending follows (none here).
+    // Two clears: after the last stage the ending follows.
     int clears = 0;
     for (const TraceRow& r : rows_) clears += r.Int("goal");
     EXPECT_EQ(clears, 2);
