@@ -179,9 +179,6 @@ int GameScene::Restore() {
 }
 
 void GameScene::ClearStage() {
-    // The display list lets go of the stage's layers and objects before they
-    // are freed (clearing it touches every listed sprite).
-    g_spriteList.Clear();
     // Every object the stage made is released once, taken or not.
     stage.Clear();
     checkpointPassed = 0;
@@ -198,6 +195,7 @@ void GameScene::ClearStage() {
     for (Sprite& s : resultHearts) s.SetFrame(1);
     for (Sprite& s : resultRibbons) s.SetFrame(1);
     g_stageMap.Clear();
+    g_spriteList.Clear();
     g_appearTable.Clear();
 }
 
