@@ -85,10 +85,10 @@ void Pits(StageBuilder& b, int32_t /*width*/) {
     for (int32_t x : {42, 66, 90}) b.Put(kNCoin, x, kGroundRow - 10);
 }
 
-// A wall of soil blocks the milda breaks.
+// A wall of soil blocks two high, which the milda breaks.
 void SoilWall(StageBuilder& b, int32_t width) {
     Floor(b, width);
-    for (int32_t row = kGroundRow - 16; row < kGroundRow; row += 4) b.Put(kSoil, 44, row);
+    for (int32_t row = kGroundRow - 8; row < kGroundRow; row += 4) b.Put(kSoil, 44, row);
 }
 
 // A switch behind a pit: its blocks bridge the pit.
@@ -147,12 +147,31 @@ const std::vector<Technique> kTechniques = {
      kFlat,
      {"-40::", "2:しゃがんだまま:しばらく待つと:下を見ることができます。:2"}},
     {"8 上を見る (look up): flat ground", kFlat, {"-40::", "1:十字キーの上で:上を見ます。:　:1"}},
-    {"9 ミルダを投げる (throw the milda): a wall of soil blocks", kSoilWall, {}},
-    {"10 上に投げる (throw up): a ledge above", kLedge, {}},
-    {"11 下に投げる (throw down): flat ground", kFlat, {}},
-    {"12 ミルダを呼ぶ (call the milda): flat ground", kFlat, {}},
-    {"13 空中で投げる (throw in the air): an enemy on the way", kEnemy, {}},
-    {"14 ミルダを置く (put the milda down): flat ground", kFlat, {}},
+    {"9 ミルダを投げる (throw the milda): a zombie on the way",
+     kEnemy,
+     {"-40::", "10:Ｚボタンでミルダを:呼び出します。:　:10",
+      "18:右を押しながらＺボタンで:ミルダを投げます。:敵をたおせます。:18"}},
+    {"10 上に投げる (throw up): flat ground",
+     kFlat,
+     {"-40::", "10:Ｚボタンでミルダを:呼び出します。:　:10",
+      "11:上を押しながらＺボタンで:ミルダを上に投げます。:　:11"}},
+    {"11 下に投げる (throw down): flat ground",
+     kFlat,
+     {"-40::", "10:Ｚボタンでミルダを:呼び出します。:　:10", "40:ジャンプして:　:　:40",
+      "12:空中で下を押しながら:Ｚボタンで:ミルダを下に投げます。:12"}},
+    {"12 ミルダを呼ぶ (call the milda): flat ground",
+     kFlat,
+     {"-40::", "10:Ｚボタンを押すと:ミルダが飛んできます。:　:10",
+      "-120:ミルダを持ったまま:移動できます。:"}},
+    {"13 空中で投げる (throw in the air): an enemy on the way",
+     kEnemy,
+     {"-40::", "10:Ｚボタンでミルダを:呼び出します。:　:10", "40:ジャンプして:　:　:40",
+      "18:空中で右を押しながら:Ｚボタンで:ミルダを投げます。:18"}},
+    {"14 ミルダを置く (put the milda down): flat ground",
+     kFlat,
+     {"-40::", "10:Ｚボタンでミルダを:呼び出します。:　:10",
+      "10:止まってＺボタンで:ミルダを足元に置きます。:　:10",
+      "10:置いたミルダの近くで:Ｚボタンを押すと:ひろいます。:10"}},
     {"15 ミルダに乗る (ride the milda): a pit", kPits, {}},
     {"16 ミルダにぶらさがる (hang from the milda): a ledge", kLedge, {}},
     {"17 ぶらさがって移動 (move while hanging): a ledge", kLedge, {}},
@@ -162,8 +181,14 @@ const std::vector<Technique> kTechniques = {
     {"21 ミルダをふる (shake the milda): an enemy", kEnemy, {}},
     {"22 置いたミルダを投げる (throw the placed milda): a wall of soil blocks", kSoilWall, {}},
     {"23 空中で置く (put in the air): a pit", kPits, {}},
-    {"24 ブロックをこわす (break blocks): a wall of soil blocks", kSoilWall, {}},
-    {"25 スイッチを押す (press a switch): a switch whose blocks bridge a pit", kSwitchPit, {}},
+    {"24 ブロックをこわす (break blocks): a wall of soil blocks two high",
+     kSoilWall,
+     {"-40::", "10:Ｚボタンでミルダを:呼び出します。:　:10",
+      "18:土のブロックは:ミルダを投げると:こわれます。:18"}},
+    {"25 スイッチを押す (press a switch): a switch whose blocks bridge a pit",
+     kSwitchPit,
+     {"-40::", "10:Ｚボタンでミルダを:呼び出します。:　:10",
+      "18:スイッチにミルダを当てると:ブロックが現れます。:　:18"}},
     {"26 反射パネル (reflecting panel): flat ground", kFlat, {}},
     {"27 方向パネル (direction panel): flat ground", kFlat, {}},
     {"28 滑空 (glide): pits", kPits, {}},

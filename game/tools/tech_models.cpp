@@ -138,8 +138,122 @@ private:
     int32_t held_ = 0;
 };
 
+// A model with the milda: steps one after another, then the walk to the goal.
+struct MildaStep {
+    enum Kind : uint8_t {
+        kSummon,   // the milda button until the milda is in her hands
+        kWalkTo,   // on her way until her middle is past x `value`
+        kStop,     // nothing held until she stands still
+        kTap,      // `keys` pressed for one frame
+        kWait,     // `value` frames of nothing
+        kJumpTap,  // a jump, `keys` pressed on its frame `value`
+        kLand,     // nothing held until she is on the ground
+    };
+    Kind kind;
+    double value = 0;
+    uint8_t keys = 0;
+};
+
+class MildaModel : public Walker {
+public:
+    MildaModel(std::vector<FloorSpan> floor, std::vector<MildaStep> steps)
+        : Walker(std::move(floor)), steps_(std::move(steps)) {}
+
+    uint8_t Keys(const ModelView& v) override {
+        if (v.state >= PLAYER_ENTER) return 0;
+        while (at_ < steps_.size()) {
+            const MildaStep& s = steps_[at_];
+            const int32_t t = count_++;
+            switch (s.kind) {
+                case MildaStep::kSummon:
+                    if (v.mildaMode == MILDA_HELD) break;
+                    // A press when it does something: the summon of a milda
+                    // out of play, or the call of one that lies somewhere.
+                    if (!Callable(v)) return t > kSummonLimit ? Walk(v) : 0;
+                    return t % 20 == 0 ? KEY_A : 0;
+                case MildaStep::kWalkTo:
+                    if (v.worldX > s.value) break;
+                    return Walk(v);
+                case MildaStep::kStop:
+                    if (v.speedX == 0.0 && v.grounded) break;
+                    return 0;
+                case MildaStep::kTap:
+                    if (t >= 2) break;
+                    return t == 0 ? s.keys : 0;
+                case MildaStep::kWait:
+                    if (t >= int32_t(s.value)) break;
+                    return 0;
+                case MildaStep::kJumpTap:
+                    if (t > int32_t(s.value)) break;
+                    return uint8_t((t < int32_t(s.value) ? KEY_C : 0) |
+                                   (t == int32_t(s.value) ? s.keys : 0));
+                case MildaStep::kLand:
+                    if (v.grounded) break;
+                    return 0;
+            }
+            ++at_;
+            count_ = 0;
+        }
+        return Walk(v);
+    }
+
+private:
+    // The milda button brings the milda back from here (the summon step).
+    static bool Callable(const ModelView& v) {
+        switch (v.mildaMode) {
+            case MILDA_NOTLIVE:
+            case MILDA_ATTACK_CANCEL:
+            case MILDA_ATTACK_CANCEL2:
+            case MILDA_SIDEPUT_CANCEL:
+            case MILDA_UPPUT_CANCEL:
+                return true;
+            default:
+                return v.player->milda.IsPut() != 0;
+        }
+    }
+    // A milda that does not come back: on without it.
+    static constexpr int32_t kSummonLimit = 300;
+
+    std::vector<MildaStep> steps_;
+    size_t at_ = 0;
+    int32_t count_ = 0;
+};
+
+using S = MildaStep;
+
+// The milda techniques' steps.
+std::vector<MildaStep> MildaSteps(int32_t number) {
+    switch (number) {
+        case 9:  // thrown sideways at the zombie
+            return {{S::kSummon},   {S::kWalkTo, 200}, {S::kStop}, {S::kTap, 0, kRight | KEY_A},
+                    {S::kWait, 60}, {S::kSummon}};
+        case 10:  // thrown straight up
+            return {{S::kSummon},   {S::kWalkTo, 200}, {S::kStop}, {S::kTap, 0, kUp | KEY_A},
+                    {S::kWait, 90}, {S::kSummon}};
+        case 11:  // thrown down from the air
+            return {{S::kSummon}, {S::kWalkTo, 200}, {S::kStop},  {S::kJumpTap, 12, kDown | KEY_A},
+                    {S::kLand},   {S::kWait, 30},    {S::kSummon}};
+        case 12:  // called, then on with it
+            return {{S::kSummon}};
+        case 13:  // thrown sideways from the air at the zombie
+            return {{S::kSummon}, {S::kWalkTo, 200}, {S::kStop},  {S::kJumpTap, 6, kRight | KEY_A},
+                    {S::kLand},   {S::kWait, 40},    {S::kSummon}};
+        case 14:  // put down at her feet and picked up again
+            return {{S::kSummon},   {S::kWalkTo, 200},   {S::kStop},    {S::kTap, 0, KEY_A},
+                    {S::kWait, 30}, {S::kTap, 0, KEY_A}, {S::kWait, 30}};
+        case 24:  // thrown at the soil wall, which breaks
+            return {{S::kSummon},   {S::kWalkTo, 250}, {S::kStop}, {S::kTap, 0, kRight | KEY_A},
+                    {S::kWait, 40}, {S::kSummon}};
+        case 25:  // thrown at the switch, whose blocks bridge the pit
+            return {{S::kSummon},   {S::kWalkTo, 150}, {S::kStop}, {S::kTap, 0, kRight | KEY_A},
+                    {S::kWait, 30}, {S::kSummon}};
+        default:
+            return {};
+    }
+}
+
 // The techniques that have a model, in order.
-constexpr int32_t kModelled[] = {1, 2, 3, 4, 5, 6, 7, 8, 29};
+constexpr int32_t kModelled[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 24, 25, 29};
 
 }  // namespace
 
@@ -150,6 +264,7 @@ ModelView ViewOf(const Player& p) {
     view.speedX = p.speedX;
     view.grounded = !p.airborne;
     view.state = p.state;
+    view.mildaMode = p.milda.mode;
     return view;
 }
 
@@ -180,7 +295,10 @@ std::unique_ptr<TechniqueModel> MakeTechniqueModel(int32_t number,
             return std::make_unique<PoseModel>(std::move(floor), kDown, 90, true);
         case 8:
             return std::make_unique<PoseModel>(std::move(floor), kUp, 90, true);
-        default:
-            return nullptr;
+        default: {
+            std::vector<MildaStep> steps = MildaSteps(number);
+            if (steps.empty()) return nullptr;
+            return std::make_unique<MildaModel>(std::move(floor), std::move(steps));
+        }
     }
 }

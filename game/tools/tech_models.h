@@ -20,6 +20,7 @@ struct ModelView {
     double speedX = 0;
     bool grounded = false;
     uint8_t state = 0;
+    uint8_t mildaMode = 0;
 };
 
 // What the model sees of the player now.

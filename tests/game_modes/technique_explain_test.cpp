@@ -2,6 +2,7 @@
 // its script, "-40::", then "40:…:40" twice (before each jump).
 #include "game/play/play_record.h"
 #include "game/scenes/technique_explain_scene.h"
+#include "game/tools/tech_models.h"
 #include "tests/game_modes/modes_fixture.h"
 
 namespace modes_test {
@@ -134,6 +135,41 @@ TEST_F(ExplainTest, AButtonOtherThanKeyAWhileAMessageShowsEndsTheExplanation) {
     ASSERT_GT(shownAt, 0);
     EXPECT_EQ(leftAt, shownAt);
     EXPECT_EQ(g_currentScene, Scenes().title);
+}
+
+}  // namespace
+}  // namespace modes_test
+
+namespace modes_test {
+namespace {
+
+TEST_F(ExplainTest, EveryLineOfEveryScriptFiresInItsModelRun) {
+    TechniqueExplainScene& scene = TheTechniqueExplainScene();
+    for (int32_t number : ModelledTechniques()) {
+        char record[48];
+        std::snprintf(record, sizeof record, "system/tech/tech%dt.bin", number);
+        SCOPED_TRACE(record);
+        int32_t lines = -1, fired = 0;
+        Run(
+            [&] {
+                scene.userStage = 0;
+                LoadPlayRecord(record);
+                g_courseNo = 8;
+                g_stageNo = number - 1;
+                EnterInstead(scene);
+                lines = scene.window.lineCount;
+            },
+            [&](uint32_t frame) {
+                if (g_currentScene != &scene) return false;
+                fired = scene.window.lineIndex;
+                // Each message read for a moment, then closed.
+                if (scene.window.IsShown() && frame % 8 == 0) input_.SetKey(kButtonA, true);
+                return true;
+            });
+        EXPECT_GT(lines, 0);
+        EXPECT_EQ(fired, lines);
+        EXPECT_EQ(messages_, std::vector<std::string>{});
+    }
 }
 
 }  // namespace
