@@ -20,6 +20,8 @@
 #include "formats/dik_codes.h"
 #include "formats/stage_file.h"
 #include "game/app/game_globals.h"
+#include "game/play/play_record.h"
+#include "game/scenes/game_scene.h"
 #include "game/scenes/scene_set.h"
 #include "game/tools/scene_run.h"
 #include "platform/input/scripted_input.h"
@@ -106,6 +108,20 @@ public:
             g_courseNo = course;
             g_stageNo = stage;
             EnterInstead(scene);
+        };
+    }
+
+    // Loads a play record and enters `scene` (a replay or an explanation) for
+    // course `course` at stage index `stage`, as the title does.
+    static std::function<void()> Playback(GameScene& scene, std::string record, int32_t course,
+                                          int32_t stage, std::function<void()> after = {}) {
+        return [&scene, record, course, stage, after] {
+            scene.userStage = 0;
+            LoadPlayRecord(record);
+            g_courseNo = course;
+            g_stageNo = stage;
+            EnterInstead(scene);
+            if (after) after();
         };
     }
 

@@ -116,23 +116,15 @@ TEST_F(ReplayTest, AClearLeavesForTheTitleWithoutTheResultScreen) {
     ReplayScene& replay = TheReplayScene();
     bool clear = false, result = false;
     uint32_t left = 0;
-    Run(
-        [&] {
-            replay.userStage = 0;  // as the title leaves it
-            LoadPlayRecord("system/tech/tech1.bin");
-            g_courseNo = 9;
-            g_stageNo = 0;
-            EnterInstead(replay);
-        },
-        [&](uint32_t frame) {
-            if (g_currentScene != &replay) {
-                left = frame - 1;
-                return false;
-            }
-            if (replay.playState == PLAY_CLEAR) clear = true;
-            if (replay.resultTitle.inList) result = true;
-            return true;
-        });
+    Run(Playback(replay, "system/tech/tech1.bin", 9, 0), [&](uint32_t frame) {
+        if (g_currentScene != &replay) {
+            left = frame - 1;
+            return false;
+        }
+        if (replay.playState == PLAY_CLEAR) clear = true;
+        if (replay.resultTitle.inList) result = true;
+        return true;
+    });
     EXPECT_TRUE(clear);
     EXPECT_FALSE(result);
     EXPECT_GT(left, 200u);

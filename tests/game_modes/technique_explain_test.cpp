@@ -15,13 +15,7 @@ protected:
     TechniqueExplainScene& scene_ = TheTechniqueExplainScene();
 
     std::function<void()> Explain() {
-        return [this] {
-            scene_.userStage = 0;
-            LoadPlayRecord("system/tech/tech4t.bin");
-            g_courseNo = 9;
-            g_stageNo = kJumpTechnique;
-            EnterInstead(scene_);
-        };
+        return Playback(scene_, "system/tech/tech4t.bin", 9, kJumpTechnique);
     }
 
     // The pressed byte of the record's frame `pos`.
@@ -150,15 +144,7 @@ TEST_F(ExplainTest, EveryLineOfEveryScriptFiresInItsModelRun) {
         std::snprintf(record, sizeof record, "system/tech/tech%dt.bin", number);
         SCOPED_TRACE(record);
         int32_t lines = -1, fired = 0;
-        Run(
-            [&] {
-                scene.userStage = 0;
-                LoadPlayRecord(record);
-                g_courseNo = 8;
-                g_stageNo = number - 1;
-                EnterInstead(scene);
-                lines = scene.window.lineCount;
-            },
+        Run(Playback(scene, record, 8, number - 1, [&] { lines = scene.window.lineCount; }),
             [&](uint32_t frame) {
                 if (g_currentScene != &scene) return false;
                 fired = scene.window.lineIndex;

@@ -61,19 +61,11 @@ TEST_F(TechniqueModelsTest, TheRecordedModelsReplayToTheGoal) {
         char path[48];
         std::snprintf(path, sizeof path, "system/tech/tech%d.bin", number);
         bool cleared = false;
-        Run(
-            [&] {
-                replay.userStage = 0;
-                LoadPlayRecord(path);
-                g_courseNo = 8;
-                g_stageNo = number - 1;
-                EnterInstead(replay);
-            },
-            [&](uint32_t) {
-                if (g_currentScene != &replay) return false;
-                if (replay.playState == PLAY_CLEAR) cleared = true;
-                return !cleared;
-            });
+        Run(Playback(replay, path, 8, number - 1), [&](uint32_t) {
+            if (g_currentScene != &replay) return false;
+            if (replay.playState == PLAY_CLEAR) cleared = true;
+            return !cleared;
+        });
         EXPECT_TRUE(cleared);
         EXPECT_EQ(messages_, std::vector<std::string>{});
     }
