@@ -116,7 +116,7 @@ void Enemy(StageBuilder& b, int32_t width) {
 
 constexpr Layout kFlat{80, Flat}, kLongFlat{120, LongFlat}, kStepAndPit{96, StepAndPit},
     kHighWall{88, HighWall}, kPits{128, Pits}, kSoilWall{88, SoilWall}, kSwitchPit{96, SwitchPit},
-    kLedge{96, Ledge}, kEnemy{96, Enemy};
+    kLedge{136, Ledge}, kEnemy{96, Enemy};
 
 // Texts of the scripts: "condition:line 1:line 2:line 3:keys", conditions
 // in hexadecimal (a negative one a wait in frames as written).
@@ -173,13 +173,24 @@ const std::vector<Technique> kTechniques = {
       "10:止まってＺボタンで:ミルダを足元に置きます。:　:10",
       "10:置いたミルダの近くで:Ｚボタンを押すと:ひろいます。:10"}},
     {"15 ミルダに乗る (ride the milda): a pit", kPits, {}},
-    {"16 ミルダにぶらさがる (hang from the milda): a ledge", kLedge, {}},
+    {"16 ミルダにぶらさがる (hang from the milda): a ledge 128 pixels high",
+     kLedge,
+     {"-40::", "10:Ｚボタンでミルダを:呼び出します。:　:10",
+      "58:壁に向かってジャンプし:Ｚボタンを押したままにすると:ミルダが壁にささります。:58",
+      "48:ささったミルダから:ジャンプして:上に登ります。:48"}},
     {"17 ぶらさがって移動 (move while hanging): a ledge", kLedge, {}},
     {"18 よじのぼる (climb): a ledge", kLedge, {}},
-    {"19 壁にさす (stick into a wall): a high wall", kHighWall, {}},
+    {"19 壁にさす (stick into a wall): a ledge 128 pixels high",
+     kLedge,
+     {"-40::", "10:Ｚボタンでミルダを:呼び出します。:　:10",
+      "58:ジャンプの頂上で:ミルダを壁にさすと:ぶらさがれます。:58"}},
     {"20 天井にさす (stick into a ceiling): a ledge", kLedge, {}},
     {"21 ミルダをふる (shake the milda): an enemy", kEnemy, {}},
-    {"22 置いたミルダを投げる (throw the placed milda): a wall of soil blocks", kSoilWall, {}},
+    {"22 置いたミルダを投げる (throw the placed milda): a wall of soil blocks two high",
+     kSoilWall,
+     {"-40::", "10:Ｚボタンでミルダを:呼び出します。:　:10",
+      "10:止まってＺボタンで:ミルダを足元に置きます。:　:10",
+      "18:置いたミルダのそばで:右とＺボタンを押すと:ミルダを投げます。:18"}},
     {"23 空中で置く (put in the air): a pit", kPits, {}},
     {"24 ブロックをこわす (break blocks): a wall of soil blocks two high",
      kSoilWall,
@@ -191,7 +202,10 @@ const std::vector<Technique> kTechniques = {
       "18:スイッチにミルダを当てると:ブロックが現れます。:　:18"}},
     {"26 反射パネル (reflecting panel): flat ground", kFlat, {}},
     {"27 方向パネル (direction panel): flat ground", kFlat, {}},
-    {"28 滑空 (glide): pits", kPits, {}},
+    {"28 滑空 (glide): pits",
+     kPits,
+     {"-40::", "10:Ｚボタンでミルダを:呼び出します。:　:10",
+      "40:ミルダを持ってジャンプし:Ｃボタンを押したままにすると:ふわりと浮かびます。:40"}},
     {"29 連続ジャンプ (jumps in a row): three pits one after another",
      kPits,
      {"-40::", "40:穴が続くところは:着地したらすぐに:またジャンプします。:48"}},

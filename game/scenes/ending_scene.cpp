@@ -4,6 +4,7 @@
 
 #include "engine/base/error.h"
 #include "engine/sprite/sprite_list.h"
+#include "engine/sprite/sprite_place.h"
 #include "engine/sprite/surface_access.h"
 #include "engine/video/screen.h"
 #include "game/app/game_globals.h"
@@ -181,13 +182,6 @@ const char* const kNotices[5][7] = {
      "ステージがあります。", "是非挑戦してください"},
 };
 
-void PlaceAt(Sprite& s, double x, double y) {
-    s.posX = x;
-    s.posY = y;
-    s.x = int32_t(x);
-    s.y = int32_t(y);
-}
-
 }  // namespace
 
 EndingScene& TheEndingScene() {
@@ -248,7 +242,7 @@ int EndingScene::Enter() {
     creditStep = 0;
     stepCounter = 0;
 
-    if (!LoadBackgroundPalette(bgStagePath, tranBase)) return 0;
+    if (!LoadStagePalette(bgStagePath, tranBase)) return 0;
     if (!Scene::Enter()) return 0;
     if (!LoadBackgroundLayers(bgStagePath, layers)) return 0;
     LoadTranTables(tranBase);
@@ -327,11 +321,7 @@ int EndingScene::Frame() {
     if (!g_pause) {
         g_spriteList.MoveAll();
         stepCounter += 1;
-        for (std::unique_ptr<Sprite>& layer : layers) {
-            if (!layer) continue;
-            layer->posX -= layer->scrollFactorX;
-            layer->x = int32_t(layer->posX);
-        }
+        ScrollBackgroundLayers(layers);
     }
     if (!g_spriteList.DrawAll()) return 0;
     CountFrames();

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/sprite/sprite_list.h"
+#include "engine/sprite/sprite_place.h"
 #include "formats/profile_keys.h"
 #include "game/app/game_globals.h"
 #include "game/play/play_record.h"
@@ -19,13 +20,6 @@ constexpr std::string_view kDigitAni = "image\\system\\fai\\number02.fai";
 constexpr std::string_view kSeparator = "image\\system\\number_time02.img";
 constexpr int32_t kDisplayZ = 1024;
 constexpr int32_t kDisplayY = 40;
-
-void PlaceAt(Sprite& s, int32_t x, int32_t y) {
-    s.posX = x;
-    s.posY = y;
-    s.x = x;
-    s.y = y;
-}
 
 }  // namespace
 

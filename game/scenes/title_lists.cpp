@@ -8,6 +8,7 @@
 #include "engine/sprite/sprite_list.h"
 #include "game/app/game_globals.h"
 #include "game/scenes/title_scene.h"
+#include "game/stage/background_layers.h"
 #include "game/stage/stage_reader.h"
 #include "game/title/menu_list.h"
 #include "platform/base/path.h"
@@ -77,34 +78,9 @@ int TitleScene::LoadStagePalette(std::string_view path) {
 }
 
 int TitleScene::LoadStageLayers(std::string_view path) {
-    std::optional<formats::StageFile> stage = ReadGameStage(path, StageExtent::Layers);
-    if (!stage) return 0;
-    for (size_t i = 0; i < layers.size(); ++i) {
-        layers[i].reset();
-        const formats::StageLayer& layer = stage->layers[i];
-        if (layer.image.empty()) continue;
-        if (layer.record.kind == formats::kLayerLandscape) {
-            layers[i] = MakeLandscapeLayer(layer, int32_t(i));
-        } else if (layer.record.kind == formats::kLayerPicture && i < 16) {
-            layers[i] = MakePictureLayer(layer, int32_t(i));
-            // A background layer leaves the list once it drifts far off.
-            layers[i]->killOffscreen = 1;
-        }
-        if (layers[i]) g_spriteList.Add(layers[i].get());
-    }
-    return 1;
+    return LoadBackgroundLayers(path, layers);
 }
 
 int TitleScene::RestoreStageLayers(std::string_view path) {
-    std::optional<formats::StageFile> stage = ReadGameStage(path, StageExtent::Layers);
-    if (!stage) return 0;
-    for (size_t i = 0; i < layers.size(); ++i) {
-        const formats::StageLayer& layer = stage->layers[i];
-        Sprite* s = layers[i].get();
-        if (layer.image.empty() || !s) continue;
-        // A plane renders its picture again from its own copy of the texture.
-        const bool plane = layer.record.kind == formats::kLayerLandscape;
-        if (!(plane ? s->Restore("") : s->Restore(layer.image))) return 0;
-    }
-    return 1;
+    return RestoreBackgroundLayers(path, layers);
 }

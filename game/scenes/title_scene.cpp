@@ -10,6 +10,7 @@
 #include "formats/template_stages.h"
 #include "game/app/game_globals.h"
 #include "game/app/game_settings.h"
+#include "game/stage/background_layers.h"
 #include "game/stage/stage_reader.h"
 #include "platform/base/random.h"
 #include "world/effects/effect_proto.h"
@@ -168,10 +169,7 @@ void TitleScene::Leave() {
     replays.clear();
     techs = {};
     ReleaseSounds();
-    for (std::unique_ptr<Sprite>& layer : layers) {
-        if (layer) layer->Release();
-        layer.reset();
-    }
+    ReleaseBackgroundLayers(layers);
     titleSprite.Release();
     for (Sprite& copy : titleCopies) copy.Release();
     ReleaseStarEffect();
@@ -222,11 +220,7 @@ int TitleScene::Frame() {
     }
     if (!MenuStep()) return 0;
 
-    for (std::unique_ptr<Sprite>& layer : layers) {
-        if (!layer) continue;
-        layer->posX -= layer->scrollFactorX;
-        layer->x = int32_t(layer->posX);
-    }
+    ScrollBackgroundLayers(layers);
     if (g_menuState == MENU_INTRO && titleSprite.posX >= kTitleX && titleSprite.vx != 0.0)
         EndFlyIn();
 

@@ -7,6 +7,7 @@
 
 #include "engine/base/error.h"
 #include "engine/sprite/sprite_list.h"
+#include "engine/sprite/sprite_place.h"
 #include "engine/sprite/surface_access.h"
 #include "engine/video/screen.h"
 #include "engine/video/tran_table.h"
@@ -27,13 +28,6 @@ constexpr std::string_view kCursorAni = "image/tutorial/fai/cursor.fai";
 constexpr int32_t kPartsZ = 255;
 constexpr int32_t kFontHeight = 18;
 constexpr uint8_t kToolBit = 0x10, kJumpBit = 0x40;
-
-void PlaceAt(Sprite& s, int32_t x, int32_t y) {
-    s.posX = x;
-    s.posY = y;
-    s.x = x;
-    s.y = y;
-}
 
 // Frame n when the animation has it; a picture's file may hold fewer.
 void ShowFrame(Sprite& s, int32_t n) {

@@ -1,17 +1,7 @@
 #include "game/stage/background_layers.h"
 
 #include "engine/sprite/sprite_list.h"
-#include "engine/video/screen.h"
 #include "game/stage/stage_reader.h"
-
-int LoadBackgroundPalette(std::string_view path, std::string& tranBase) {
-    std::optional<formats::StageFile> stage = ReadGameStage(path, StageExtent::Head);
-    if (!stage) return 0;
-    const std::string palette = StagePalettePath(*stage);
-    if (!LoadPalette(palette)) return 0;
-    tranBase = TranBaseOf(palette);
-    return 1;
-}
 
 int LoadBackgroundLayers(std::string_view path, BackgroundLayers& layers) {
     std::optional<formats::StageFile> stage = ReadGameStage(path, StageExtent::Layers);
@@ -50,5 +40,13 @@ void ReleaseBackgroundLayers(BackgroundLayers& layers) {
     for (std::unique_ptr<Sprite>& layer : layers) {
         if (layer) layer->Release();
         layer.reset();
+    }
+}
+
+void ScrollBackgroundLayers(BackgroundLayers& layers) {
+    for (std::unique_ptr<Sprite>& layer : layers) {
+        if (!layer) continue;
+        layer->posX -= layer->scrollFactorX;
+        layer->x = int32_t(layer->posX);
     }
 }

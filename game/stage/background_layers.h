@@ -1,6 +1,7 @@
 // The background of the scenes that show a stage behind their own drawing
-// (the title's menus, the ending's credits): its palette and its layers,
-// standing where their records put them.
+// (the title's menus, the ending's credits): its layers, standing where their
+// records put them and drifting left.  (Its palette: LoadStagePalette of
+// game/stage/stage_reader.h.)
 #pragma once
 
 #include <array>
@@ -12,10 +13,6 @@
 
 using BackgroundLayers = std::array<std::unique_ptr<Sprite>, 32>;
 
-// The stage's palette as the screen palette; its translucency base name goes
-// to `tranBase`.  0 after the reader's or the palette loader's message.
-int LoadBackgroundPalette(std::string_view path, std::string& tranBase);
-
 // Makes the pictures of layers 0-15 (z_order their index) and every
 // landscape layer, and adds each to the display list; a slot without one
 // holds none.  0 after the reader's message.
@@ -24,3 +21,5 @@ int LoadBackgroundLayers(std::string_view path, BackgroundLayers& layers);
 int RestoreBackgroundLayers(std::string_view path, BackgroundLayers& layers);
 // Releases and frees every layer.
 void ReleaseBackgroundLayers(BackgroundLayers& layers);
+// One frame of the drift: every layer moves left by its horizontal scroll factor.
+void ScrollBackgroundLayers(BackgroundLayers& layers);

@@ -141,13 +141,15 @@ private:
 // A model with the milda: steps one after another, then the walk to the goal.
 struct MildaStep {
     enum Kind : uint8_t {
-        kSummon,   // the milda button until the milda is in her hands
-        kWalkTo,   // on her way until her middle is past x `value`
-        kStop,     // nothing held until she stands still
-        kTap,      // `keys` pressed for one frame
-        kWait,     // `value` frames of nothing
-        kJumpTap,  // a jump, `keys` pressed on its frame `value`
-        kLand,     // nothing held until she is on the ground
+        kSummon,      // the milda button until the milda is in her hands
+        kWalkTo,      // on her way until her middle is past x `value`
+        kStop,        // nothing held until she stands still
+        kTap,         // `keys` pressed for one frame
+        kWait,        // `value` frames of nothing
+        kJumpTap,     // a jump, `keys` pressed on its frame `value`
+        kLand,        // nothing held until she is on the ground
+        kJumpHold,    // a jump holding `keys` with it for `value` frames
+        kUntilState,  // nothing held until her state is `value` (at most 60 frames)
     };
     Kind kind;
     double value = 0;
@@ -189,6 +191,12 @@ public:
                                    (t == int32_t(s.value) ? s.keys : 0));
                 case MildaStep::kLand:
                     if (v.grounded) break;
+                    return 0;
+                case MildaStep::kJumpHold:
+                    if (t >= int32_t(s.value)) break;
+                    return uint8_t(KEY_C | s.keys);
+                case MildaStep::kUntilState:
+                    if (v.state == uint8_t(s.value) || t >= 60) break;
                     return 0;
             }
             ++at_;
@@ -241,6 +249,22 @@ std::vector<MildaStep> MildaSteps(int32_t number) {
         case 14:  // put down at her feet and picked up again
             return {{S::kSummon},   {S::kWalkTo, 200},   {S::kStop},    {S::kTap, 0, KEY_A},
                     {S::kWait, 30}, {S::kTap, 0, KEY_A}, {S::kWait, 30}};
+        case 16:  // stuck in the wall at the top of a jump: she hangs from it, then up
+        case 19:
+            return {{S::kSummon},
+                    {S::kWalkTo, 350},
+                    {S::kStop},
+                    {S::kJumpHold, 22, kRight | KEY_A},
+                    {S::kUntilState, PLAYER_HANG},
+                    {S::kWait, 20},
+                    {S::kJumpHold, 22, kRight},
+                    {S::kLand}};
+        case 22:  // put down, then thrown from the ground at the soil wall
+            return {{S::kSummon},        {S::kWalkTo, 250}, {S::kStop},
+                    {S::kTap, 0, KEY_A}, {S::kWait, 30},    {S::kTap, 0, kRight | KEY_A},
+                    {S::kWait, 60},      {S::kSummon}};
+        case 28:  // a jump held on: she floats with the milda
+            return {{S::kSummon}, {S::kWalkTo, 250}, {S::kJumpHold, 80, kRight}, {S::kLand}};
         case 24:  // thrown at the soil wall, which breaks
             return {{S::kSummon},   {S::kWalkTo, 250}, {S::kStop}, {S::kTap, 0, kRight | KEY_A},
                     {S::kWait, 40}, {S::kSummon}};
@@ -253,7 +277,8 @@ std::vector<MildaStep> MildaSteps(int32_t number) {
 }
 
 // The techniques that have a model, in order.
-constexpr int32_t kModelled[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 24, 25, 29};
+constexpr int32_t kModelled[] = {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11,
+                                 12, 13, 14, 16, 19, 22, 24, 25, 28, 29};
 
 }  // namespace
 

@@ -145,7 +145,7 @@ TEST_F(EndingTest, HoldingAButtonRunsElevenTimesAsFastButTheSkyKeepsItsPace) {
             lineY = scene_.creditLines[5].posY;
             counter = scene_.stepCounter;
         }
-        if (frame >= 10 && frame < 12) input_.SetKey(kButtonC, true);
+        if (frame >= 10 && frame < 12) input_.SetKey(kJump, true);
         if (frame == 12) {
             EXPECT_EQ(scene_.stepCounter, counter + 22);
             EXPECT_DOUBLE_EQ(scene_.creditLines[5].posY, lineY - 11.0);
@@ -169,9 +169,9 @@ TEST_F(EndingTest, OnlyTheEndOfTheRollLetsAButtonLeaveForTheLogo) {
                 return false;
             }
             // Buttons before the roll is over only hurry it on (KEY_D not even that).
-            if (frame == 100) input_.SetKey(kButtonD, true);
+            if (frame == 100) input_.SetKey(kPause, true);
             if (frame == 3000) input_.SetKey(kButtonB, true);
-            if (frame == 5300) input_.SetKey(kButtonD, true);
+            if (frame == 5300) input_.SetKey(kPause, true);
             return frame < 5400;
         },
         5400);

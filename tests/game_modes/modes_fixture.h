@@ -1,7 +1,7 @@
-// The playing scenes' tests: the default data set (with the technique
-// models the build recorded) in a folder of the test's own, the program run
-// headless with the scene under test entered in place of the logo, and the
-// keyboard driven by the test frame by frame.
+// The playing scenes' tests: the game scene's fixture (the default data set
+// in a folder of the test's own, the keyboard driven by the test) with the
+// technique models the build recorded, and the program run headless with
+// the scene under test entered in place of the logo.
 #pragma once
 
 #include <unistd.h>
@@ -25,53 +25,38 @@
 #include "game/scenes/scene_set.h"
 #include "game/tools/scene_run.h"
 #include "platform/input/scripted_input.h"
+#include "tests/game_scene/scene_fixture.h"
 #include "world/play_globals.h"
 
 namespace modes_test {
 
 namespace fs = std::filesystem;
 
-// The keys of the default settings.
-enum Key : uint8_t {
-    kUp = dik::kUp,
-    kDown = dik::kDown,
-    kLeft = dik::kLeft,
-    kRight = dik::kRight,
-    kButtonA = dik::kZ,
-    kButtonB = dik::kX,
-    kButtonC = dik::kC,  // jump
-    kButtonD = dik::kV,  // pause
-    kCtrl = dik::kLeftControl,
-};
+// The keys of the default settings (scene_test's), and Ctrl.
+using scene_test::kDown;
+using scene_test::kJump;  // KEY_C
+using scene_test::kLeft;
+using scene_test::kMilda;  // KEY_A
+using scene_test::kPause;  // KEY_D
+using scene_test::kRight;
+using scene_test::kUp;
+constexpr uint8_t kButtonB = scene_test::kB;
+constexpr uint8_t kCtrl = dik::kLeftControl;
 
-class ModesTest : public ::testing::Test {
+class ModesTest : public scene_test::SceneTest {
 public:
     void SetUp() override {
-        static int counter = 0;
-        folder_ = fs::temp_directory_path() /
-                  ("zk-modes-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-        fs::remove_all(folder_);
-        static const zkdata::DataSet set = zkdata::BuildDataSet();
-        ASSERT_EQ(zkdata::WriteDataSet(set, folder_), "");
+        SceneTest::SetUp();
         // The models the build recorded after the data set.
         for (const auto& e : fs::directory_iterator(RunDir() / "system/tech"))
             if (e.path().extension() == ".bin")
                 fs::copy_file(e.path(), folder_ / "system/tech" / e.path().filename());
-        previous_ = fs::current_path();
-        fs::current_path(folder_);
-        config_ = formats::DefaultConfig();
-        config_.windowed = 1;
-        config_.bgmOn = 0;
-    }
-    void TearDown() override {
-        fs::current_path(previous_);
-        std::error_code ignored;
-        fs::remove_all(folder_, ignored);
     }
 
-    static fs::path RunDir() {
+    // The folder the build generated the data set into.
+    fs::path RunDir() const {
         const char* dir = std::getenv("ZK_RUN_DIR");
-        return dir ? fs::path(dir) : fs::current_path() / ".." / "run";
+        return dir ? fs::path(dir) : previous_ / ".." / "run";
     }
 
     // Writes config.bin, starts the program and enters the scene `start`
@@ -79,18 +64,15 @@ public:
     // the number of frames run.
     uint32_t Run(const std::function<void()>& start, const std::function<bool(uint32_t)>& frame,
                  uint32_t limit = 5000) {
-        const formats::ConfigImage image = formats::EncodeConfig(config_);
-        {
-            std::FILE* f = std::fopen("config.bin", "wb");
-            std::fwrite(image.data(), 1, image.size(), f);
-            std::fclose(f);
-        }
+        EXPECT_TRUE(formats::WriteConfigFile(config_));
         messages_.clear();
+        endedIn_ = nullptr;
         uint32_t frames = 0;
         SceneRunOptions options;
         options.start = start;
         options.message = [&](const std::string& text) { messages_.push_back(text); };
         options.beforeFrame = [&](uint32_t n) {
+            endedIn_ = g_currentScene;
             if (n > limit) return false;
             input_.ReleaseAllKeys();
             // The test sees the frame after a hand-over to no scene too.
@@ -125,11 +107,6 @@ public:
         };
     }
 
-    static void Save(const std::string& path, const formats::StageFile& s) {
-        fs::create_directories(fs::path(path).parent_path());
-        ASSERT_TRUE(formats::SaveStageFile(path, s).ok());
-    }
-
     // A flat stage one screen and a half wide whose ground ends in a pit at
     // cell `pitAt` (0: no pit), with the goal torii near its end.
     static formats::StageFile SmallStage(int32_t pitAt);
@@ -144,10 +121,9 @@ public:
         return bytes;
     }
 
-    formats::ConfigRecord config_;
-    platform::ScriptedInput input_;
-    std::vector<std::string> messages_;
-    fs::path folder_, previous_;
+    // The scene current at the last frame the run saw (the program's end
+    // lets go of every scene).
+    Scene* endedIn_ = nullptr;
 };
 
 }  // namespace modes_test

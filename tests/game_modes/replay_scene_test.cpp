@@ -67,10 +67,10 @@ TEST_F(ReplayTest, EndsAtAButtonAtTheRecordsEndOrWhenAnotherAttemptWouldStart) {
         uint32_t leftAt;  // the frame that leaves (0: the StartStage of the miss)
     };
     const Case cases[] = {
-        {"KEY_A", 0, 300, kButtonA, 150},
+        {"KEY_A", 0, 300, kMilda, 150},
         {"KEY_B", 0, 300, kButtonB, 150},
-        {"KEY_C", 0, 300, kButtonC, 150},
-        {"KEY_D", 0, 300, kButtonD, 150},
+        {"KEY_C", 0, 300, kJump, 150},
+        {"KEY_D", 0, 300, kPause, 150},
         {"a direction does nothing", 0, 300, kUp, 300},
         {"the record ends in play", 0, 300, 0, 300},
         {"the record ends in the miss", 16, 200, 0, 0},
@@ -84,7 +84,7 @@ TEST_F(ReplayTest, EndsAtAButtonAtTheRecordsEndOrWhenAnotherAttemptWouldStart) {
             if (frame == 150 && c.key) input_.SetKey(c.key, true);
         });
         ASSERT_GT(left, 0u);
-        EXPECT_EQ(g_currentScene, Scenes().title);
+        EXPECT_EQ(endedIn_, Scenes().title);
         EXPECT_EQ(g_playbackMode, 0);  // the playback was stopped
         if (c.leftAt) {
             EXPECT_EQ(left, c.leftAt);
@@ -128,7 +128,7 @@ TEST_F(ReplayTest, AClearLeavesForTheTitleWithoutTheResultScreen) {
     EXPECT_TRUE(clear);
     EXPECT_FALSE(result);
     EXPECT_GT(left, 200u);
-    EXPECT_EQ(g_currentScene, Scenes().title);
+    EXPECT_EQ(endedIn_, Scenes().title);
     EXPECT_EQ(messages_, std::vector<std::string>{});
 }
 

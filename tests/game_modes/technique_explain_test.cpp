@@ -55,7 +55,7 @@ TEST_F(ExplainTest, AMessageStopsTheWorldTheFrameBeforeTheModelJumps) {
                 checkedFreeze = true;
                 return true;
             }
-            input_.SetKey(kButtonA, true);
+            input_.SetKey(kMilda, true);
             return true;
         }
         if (shownAt >= 0) {
@@ -69,7 +69,7 @@ TEST_F(ExplainTest, AMessageStopsTheWorldTheFrameBeforeTheModelJumps) {
     EXPECT_EQ(messages, 2);
     EXPECT_TRUE(checkedFreeze);
     EXPECT_TRUE(jumpedAtOnce);
-    EXPECT_EQ(g_currentScene, Scenes().title);
+    EXPECT_EQ(endedIn_, Scenes().title);
     EXPECT_EQ(g_playbackMode, 0);
     EXPECT_EQ(messages_, std::vector<std::string>{});
 }
@@ -81,10 +81,10 @@ TEST_F(ExplainTest, KeyAWithoutAMessageDoesNothingAndTheOtherButtonsLeave) {
         bool leaves;
     };
     const Case cases[] = {
-        {"KEY_A", kButtonA, false},
+        {"KEY_A", kMilda, false},
         {"KEY_B", kButtonB, true},
-        {"KEY_C", kButtonC, true},
-        {"KEY_D", kButtonD, true},
+        {"KEY_C", kJump, true},
+        {"KEY_D", kPause, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -128,7 +128,7 @@ TEST_F(ExplainTest, AButtonOtherThanKeyAWhileAMessageShowsEndsTheExplanation) {
     });
     ASSERT_GT(shownAt, 0);
     EXPECT_EQ(leftAt, shownAt);
-    EXPECT_EQ(g_currentScene, Scenes().title);
+    EXPECT_EQ(endedIn_, Scenes().title);
 }
 
 }  // namespace
@@ -149,7 +149,7 @@ TEST_F(ExplainTest, EveryLineOfEveryScriptFiresInItsModelRun) {
                 if (g_currentScene != &scene) return false;
                 fired = scene.window.lineIndex;
                 // Each message read for a moment, then closed.
-                if (scene.window.IsShown() && frame % 8 == 0) input_.SetKey(kButtonA, true);
+                if (scene.window.IsShown() && frame % 8 == 0) input_.SetKey(kMilda, true);
                 return true;
             });
         EXPECT_GT(lines, 0);

@@ -56,7 +56,7 @@ TEST_F(TechniqueTest, AMissAsksToTryAgainAfterTheSavePromptWhenThatIsAsked) {
                     if (scene_.promptChoice == 0)
                         input_.SetKey(kDown, true);
                     else
-                        input_.SetKey(kButtonA, true);
+                        input_.SetKey(kMilda, true);
                 }
                 if (scene_.playState == PLAY_MISS && scene_.subState == 3) {
                     EXPECT_TRUE(scene_.promptYes.inList);
@@ -66,7 +66,7 @@ TEST_F(TechniqueTest, AMissAsksToTryAgainAfterTheSavePromptWhenThatIsAsked) {
                         input_.SetKey(kUp, true);
                         return true;
                     }
-                    input_.SetKey(kButtonA, true);  // "はい"
+                    input_.SetKey(kMilda, true);  // "はい"
                     restarted = true;
                     return true;
                 }
@@ -106,7 +106,7 @@ TEST_F(TechniqueTest, AfterTryingAgainTheNextMissAsksToSaveFirst) {
             }
             // "はい" on both: saved, and tried again (a press every other frame).
             if ((scene_.subState == 3 || scene_.subState == 4) && frame % 2)
-                input_.SetKey(kButtonA, true);
+                input_.SetKey(kMilda, true);
             return misses < 2 || prompts.size() < 3;
         }));
     EXPECT_EQ(prompts,
@@ -124,11 +124,11 @@ TEST_F(TechniqueTest, NoOnTheTryAgainPromptLeavesForTheTitle) {
                 return false;
             }
             if (scene_.playState == PLAY_MISS && scene_.subState == 3)
-                input_.SetKey(scene_.promptChoice == 0 ? kUp : kButtonA, true);
+                input_.SetKey(scene_.promptChoice == 0 ? kUp : kMilda, true);
             return true;
         }));
     EXPECT_TRUE(left);
-    EXPECT_EQ(g_currentScene, Scenes().title);
+    EXPECT_EQ(endedIn_, Scenes().title);
 }
 
 TEST_F(TechniqueTest, AClearMarksTheTechniqueLearnedInTheSettingsFile) {
@@ -169,7 +169,7 @@ TEST_F(TechniqueTest, AClearMarksTheTechniqueLearnedInTheSettingsFile) {
     ASSERT_EQ(after.size(), 68u);
     for (size_t i = 0; i < after.size(); ++i)
         EXPECT_EQ(after[i], i == 38 ? '\1' : before[i]) << "byte " << i;
-    EXPECT_EQ(g_currentScene, Scenes().title);
+    EXPECT_EQ(endedIn_, Scenes().title);
     EXPECT_EQ(messages_, std::vector<std::string>{});
 }
 

@@ -138,7 +138,7 @@ TEST_F(TimeAttackTest, WhilePausedTheGhostHoldsAndTheRunIsStillRecorded) {
     int32_t pausedGhostX = 0, pausedGhostPos = 0, pausedRun = 0;
     bool held = true;
     Visit(0, [&](uint32_t frame) {
-        if (frame == 100) input_.SetKey(kButtonD, true);
+        if (frame == 100) input_.SetKey(kPause, true);
         if (frame == 102) {
             EXPECT_EQ(g_pause, 1);
             pausedGhostX = ta.ghost.x;
@@ -150,7 +150,7 @@ TEST_F(TimeAttackTest, WhilePausedTheGhostHoldsAndTheRunIsStillRecorded) {
             held = false;
         if (frame == 120) {
             EXPECT_EQ(ta.runCount, pausedRun + 18);
-            input_.SetKey(kButtonD, true);
+            input_.SetKey(kPause, true);
         }
     });
     EXPECT_TRUE(held);
