@@ -1,5 +1,6 @@
 #include "game/tools/demo_maker.h"
 
+#include <algorithm>
 #include <climits>
 #include <filesystem>
 
@@ -182,9 +183,9 @@ std::optional<std::vector<formats::PlayFrame>> FindDemoInput(int32_t courseNo, i
     return search.Run();
 }
 
-std::vector<std::string> MakeCourseDemos() {
+std::vector<std::string> MakeCourseDemos(int32_t lastCourse) {
     std::vector<std::string> missing;
-    for (int32_t course = 1; course <= 5; ++course) {
+    for (int32_t course = 1; course <= std::min(lastCourse, 5); ++course) {
         const std::string set = "system/stageset/stageset" + std::to_string(course) + ".sts";
         if (!platform::FileExists(set)) continue;
         formats::Result<formats::StageSetFile> file =

@@ -35,7 +35,7 @@ DemoOutcome TryDemo(int32_t courseNo, int32_t stageNo, const std::string& path,
 std::optional<std::vector<formats::PlayFrame>> FindDemoInput(int32_t courseNo, int32_t stageNo,
                                                              const std::string& path);
 
-// For every stage of the courses' stage sets in the working folder: keeps a
-// "demo.bin" that still reaches its goal, otherwise makes one.  Returns the
-// stages that got no demo (as "course/stage: path").
-std::vector<std::string> MakeCourseDemos();
+// For every stage of the stage sets of courses 1 to `lastCourse` in the
+// working folder: keeps a "demo.bin" that still reaches its goal, otherwise
+// makes one.  Returns the stages that got no demo (as "course/stage: path").
+std::vector<std::string> MakeCourseDemos(int32_t lastCourse = 5);

@@ -58,7 +58,7 @@ protected:
     void PutCourseDemos() {
         static std::vector<std::string> made;
         if (made.empty()) {
-            EXPECT_EQ(MakeCourseDemos(), std::vector<std::string>{});
+            EXPECT_EQ(MakeCourseDemos(1), std::vector<std::string>{});  // the demos of progress 0
             for (const char* stage : kCourse1) {
                 const fs::path demo = fs::path(stage).parent_path() / "demo.bin";
                 std::ifstream in(demo, std::ios::binary);

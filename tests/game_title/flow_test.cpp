@@ -40,7 +40,7 @@ protected:
 };
 
 TEST_F(FlowTest, FromTheLogoThroughAGameOverAndBackToTheTitleAndItsDemo) {
-    EXPECT_EQ(MakeCourseDemos(), std::vector<std::string>{});
+    EXPECT_EQ(MakeCourseDemos(1), std::vector<std::string>{});  // the demos of progress 0
     SceneSet& s = Scenes();
     ASSERT_EQ(LinkScenes(), 1);
     ASSERT_EQ(g_currentScene, s.logo);
