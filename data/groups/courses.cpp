@@ -25,6 +25,13 @@ constexpr int32_t kMapHeight = 30;
 constexpr int32_t kGroundRow = 22;
 constexpr int32_t kFirstCourse = 2, kLastCourse = 5, kStagesPerCourse = 3;
 
+const char* const kStageNames[kLastCourse - kFirstCourse + 1][kStagesPerCourse] = {
+    {"山のふもと", "石の階段", "風の峠"},
+    {"ザルバの原", "雲の橋", "空の社"},
+    {"夕暮れの森", "古い参道", "月夜の沼"},
+    {"闇の入口", "影の回廊", "最後の鳥居"},
+};
+
 enum class Feature : uint8_t {
     kFlat,   // ground with a row of coins
     kPit,    // one ground block missing
@@ -94,7 +101,7 @@ formats::StageFile CourseStage(int32_t course, int32_t stage) {
     b.Put(kBigTorii, width - 40, kGroundRow - 12);
 
     formats::StageFile head;
-    head.name = std::to_string(course) + "-" + std::to_string(stage);
+    head.name = CourseStageName(course, stage);
     head.music = "bgm/stage/shrine_path.mid";
     head.author = "zekrin data";
     head.header.stageWidth = width;
@@ -117,6 +124,12 @@ std::string StagePath(int32_t course, int32_t stage) {
 
 }  // namespace
 
+std::string CourseStageName(int32_t course, int32_t stage) {
+    if (course < kFirstCourse || course > kLastCourse || stage < 1 || stage > kStagesPerCourse)
+        return {};
+    return kStageNames[course - kFirstCourse][stage - 1];
+}
+
 void BuildCourses(DataSet& set) {
     for (int32_t course = kFirstCourse; course <= kLastCourse; ++course) {
         std::string list = "; course " + std::to_string(course) + "\n";
@@ -124,7 +137,8 @@ void BuildCourses(DataSet& set) {
             const std::string path = StagePath(course, stage);
             set.AddEncoded(
                 path, kLoader,
-                "stage " + std::to_string(course) + "-" + std::to_string(stage) +
+                "stage " + std::to_string(course) + "-" + std::to_string(stage) + " " +
+                    CourseStageName(course, stage) +
                     ": one screen high, ground blocks with pits, steps, walls two "
                     "stones high with a step, enemies and clouds over wide pits, longer and "
                     "harder course by course; five ribbons on the way (a complete clear opens the "

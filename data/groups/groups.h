@@ -2,7 +2,9 @@
 // adding its files (with their manifest entries) to the data set.
 #pragma once
 
+#include <cstdint>
 #include <span>
+#include <string>
 
 #include "data/dataset.h"
 
@@ -33,5 +35,9 @@ void BuildTitle(DataSet& set);          // groups/title.cpp
 void BuildTechniques(DataSet& set);     // groups/techniques.cpp
 void BuildTutorial(DataSet& set);       // groups/tutorial.cpp
 void BuildCourses(DataSet& set);        // groups/courses.cpp
+
+// The name of stage `stage` (from 1) of course `course` (2 to 5; empty for
+// others), as its stage file and the time-attack menus give it.
+std::string CourseStageName(int32_t course, int32_t stage);
 
 }  // namespace zkdata

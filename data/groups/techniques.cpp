@@ -48,6 +48,14 @@ void Floor(StageBuilder& b, int32_t width) {
     b.Put(kArrowRight, 6, kGroundRow - 4);
 }
 
+// The ground from cell 0 to `width` with a pit from cell `from` to `to`
+// (multiples of a ground block, 8 cells), and the arrow at the start.
+void PitFloor(StageBuilder& b, int32_t from, int32_t to, int32_t width) {
+    b.Ground(0, kGroundRow, from / 8, 1);
+    b.Ground(to, kGroundRow, (width - to) / 8, 1);
+    b.Put(kArrowRight, 6, kGroundRow - 4);
+}
+
 void Flat(StageBuilder& b, int32_t width) {
     Floor(b, width);
     for (int32_t x = 28; x <= 44; x += 4) b.Put(kNCoin, x, kGroundRow - 4);
@@ -60,11 +68,9 @@ void LongFlat(StageBuilder& b, int32_t width) {
 }
 
 // A pit of one ground block after a stone step.
-void StepAndPit(StageBuilder& b, int32_t /*width*/) {
-    b.Ground(0, kGroundRow, 5, 1);   // 0-39
-    b.Ground(48, kGroundRow, 6, 1);  // a pit at 40-47
+void StepAndPit(StageBuilder& b, int32_t width) {
+    PitFloor(b, 40, 48, width);
     b.Stone(28, kGroundRow - 4, 1, 1);
-    b.Put(kArrowRight, 6, kGroundRow - 4);
     for (int32_t x = 38; x <= 50; x += 4) b.Put(kNCoin, x, kGroundRow - 10);
 }
 
@@ -92,10 +98,8 @@ void SoilWall(StageBuilder& b, int32_t width) {
 }
 
 // A switch behind a pit: its blocks bridge the pit.
-void SwitchPit(StageBuilder& b, int32_t /*width*/) {
-    b.Ground(0, kGroundRow, 5, 1);
-    b.Ground(56, kGroundRow, 5, 1);  // a pit at 40-55
-    b.Put(kArrowRight, 6, kGroundRow - 4);
+void SwitchPit(StageBuilder& b, int32_t width) {
+    PitFloor(b, 40, 56, width);
     b.Put(kSwitchRed, 34, kGroundRow - 4);
     for (int32_t x = 40; x < 56; x += 4) b.Put(kSwitchBlockRed, x, kGroundRow);
 }
@@ -114,9 +118,76 @@ void Enemy(StageBuilder& b, int32_t width) {
     b.Put(kSmallBush, 24, kGroundRow - 2);
 }
 
+// A pit too wide to jump, and behind her start a panel that sends the milda
+// thrown back at it forward again, at her height: she rides it over.
+void PanelBehindPit(StageBuilder& b, int32_t width) {
+    PitFloor(b, 40, 56, width);  // a pit at 320-447
+    b.Put(kPanelRight, 2, kGroundRow - 4);
+}
+
+// A pit too wide to jump with a rope across it, above the height of a jump's top.
+void RopePit(StageBuilder& b, int32_t width) {
+    PitFloor(b, 40, 72, width);  // a pit at 320-575
+    b.Put(kRopeLeft, 38, 8);     // 304-616, its bar at y 65
+    for (int32_t x = 41; x < 74; x += 3) b.Put(kRope, x, 8);
+    b.Put(kRopeRight, 74, 8);
+}
+
+// A pit under a low ceiling (its underside at y 80): a jump across meets the
+// ceiling and comes down in the pit.
+void CeilingPit(StageBuilder& b, int32_t width) {
+    PitFloor(b, 40, 48, width);  // a pit at 320-383
+    b.Stone(36, 6, 4, 1);        // 288-415
+}
+
+// A ghost behind her start that follows her.
+void GhostBehind(StageBuilder& b, int32_t width) {
+    Floor(b, width);
+    b.Put(kGhostHoming, 1, 8);
+}
+
+// A pit of one ground block, and beyond it a soil block.
+void PitAndSoil(StageBuilder& b, int32_t width) {
+    PitFloor(b, 40, 48, width);  // a pit at 320-383
+    b.Put(kSoil, 60, kGroundRow - 4);
+}
+
+// A reflector on the way, at the height of a throw.
+void ReflectorAhead(StageBuilder& b, int32_t width) {
+    Floor(b, width);
+    b.Put(kReflector, 44, kGroundRow - 4);
+}
+
+// A reflector behind her start.
+void ReflectorBehind(StageBuilder& b, int32_t width) {
+    Floor(b, width);
+    b.Put(kReflector, 2, kGroundRow - 4);
+}
+
+// A pit bridged by switch blocks; the switch high above the pit, and below
+// it, at the height of a throw, a panel pointing up.
+void PanelToSwitch(StageBuilder& b, int32_t width) {
+    PitFloor(b, 40, 56, width);  // a pit at 320-447
+    for (int32_t x = 40; x < 56; x += 4) b.Put(kSwitchBlockRed, x, kGroundRow);
+    b.Put(kPanelUp, 44, kGroundRow - 4);
+    b.Put(kSwitchRed, 44, 4);
+}
+
+// A soil block, a ledge 128 pixels high beyond it and flat ground after.
+void SoilAndLedge(StageBuilder& b, int32_t width) {
+    Floor(b, width);
+    b.Put(kSoil, 30, kGroundRow - 4);    // 240-271
+    b.Stone(56, kGroundRow - 16, 4, 4);  // 448-575, its top at y 48
+    b.Put(kSCoin, 60, kGroundRow - 20);
+}
+
 constexpr Layout kFlat{80, Flat}, kLongFlat{120, LongFlat}, kStepAndPit{96, StepAndPit},
     kHighWall{88, HighWall}, kPits{128, Pits}, kSoilWall{88, SoilWall}, kSwitchPit{96, SwitchPit},
-    kLedge{136, Ledge}, kEnemy{96, Enemy};
+    kLedge{136, Ledge}, kEnemy{96, Enemy}, kPanelBehindPit{136, PanelBehindPit},
+    kRopePit{152, RopePit}, kCeilingPit{104, CeilingPit}, kGhostBehind{120, GhostBehind},
+    kPitAndSoil{112, PitAndSoil}, kReflectorAhead{96, ReflectorAhead},
+    kReflectorBehind{160, ReflectorBehind}, kPanelToSwitch{96, PanelToSwitch},
+    kSoilAndLedge{136, SoilAndLedge};
 
 // Texts of the scripts: "condition:line 1:line 2:line 3:keys", conditions
 // in hexadecimal (a negative one a wait in frames as written).
@@ -172,26 +243,51 @@ const std::vector<Technique> kTechniques = {
      {"-40::", "10:Ｚボタンでミルダを:呼び出します。:　:10",
       "10:止まってＺボタンで:ミルダを足元に置きます。:　:10",
       "10:置いたミルダの近くで:Ｚボタンを押すと:ひろいます。:10"}},
-    {"15 ミルダに乗る (ride the milda): a pit", kPits, {}},
+    {"15 ミルダに乗る (ride the milda): a pit too wide to jump, a panel behind her start",
+     kPanelBehindPit,
+     {"-40::", "10:Ｚボタンでミルダを:呼び出します。:　:10",
+      "14:うしろの方向パネルに:ミルダを投げると:こちらへ飛んできます。:14",
+      "-30:飛んできたミルダに:ふれると乗ることができます。:穴もこえられます。:"}},
     {"16 ミルダにぶらさがる (hang from the milda): a ledge 128 pixels high",
      kLedge,
      {"-40::", "10:Ｚボタンでミルダを:呼び出します。:　:10",
       "58:壁に向かってジャンプし:Ｚボタンを押したままにすると:ミルダが壁にささります。:58",
-      "48:ささったミルダから:ジャンプして:上に登ります。:48"}},
-    {"17 ぶらさがって移動 (move while hanging): a ledge", kLedge, {}},
-    {"18 よじのぼる (climb): a ledge", kLedge, {}},
+      "44:ジャンプで:いったんはなれます。:　:44",
+      "48:ささったミルダに:ジャンプでつかまると:ぶらさがれます。:48",
+      "48:ぶらさがったら:ジャンプで:上に登ります。:48"}},
+    {"17 ぶらさがって移動 (move while hanging): a pit too wide to jump with a rope across it",
+     kRopePit,
+     {"-40::", "48:穴の手前でジャンプして:ロープにつかまります。:　:48", "-40::",
+      "8:右を押すと:ぶらさがったまま:移動します。:8", "2:下を押すと:手をはなします。:　:2"}},
+    {"18 よじのぼる (climb): a pit under a low ceiling",
+     kCeilingPit,
+     {"-40::", "10:Ｚボタンでミルダを:呼び出します。:　:10",
+      "58:天井に向かってジャンプし:Ｚボタンを押したままにすると:ミルダが天井にささります。:58",
+      "1:ずり落ちてきたら:上を押して:よじのぼります。:1",
+      "48:右を押しながらジャンプで:穴の向こうへ:とびうつります。:48"}},
     {"19 壁にさす (stick into a wall): a ledge 128 pixels high",
      kLedge,
      {"-40::", "10:Ｚボタンでミルダを:呼び出します。:　:10",
       "58:ジャンプの頂上で:ミルダを壁にさすと:ぶらさがれます。:58"}},
-    {"20 天井にさす (stick into a ceiling): a ledge", kLedge, {}},
-    {"21 ミルダをふる (shake the milda): an enemy", kEnemy, {}},
+    {"20 天井にさす (stick into a ceiling): a pit under a low ceiling",
+     kCeilingPit,
+     {"-40::", "10:Ｚボタンでミルダを:呼び出します。:　:10",
+      "58:天井が低くて:とびこせない穴は:ミルダを天井にさします。:58",
+      "48:右を押しながらジャンプで:穴の向こうへ:とびうつります。:48"}},
+    {"21 敵をふりきる (shake off a pursuer): a ghost behind her start that follows her",
+     kGhostBehind,
+     {"-40::", "8:うしろからおばけが:追いかけてきます。:　:8",
+      "-60:止まらずに走って:ふりきりましょう。:"}},
     {"22 置いたミルダを投げる (throw the placed milda): a wall of soil blocks two high",
      kSoilWall,
      {"-40::", "10:Ｚボタンでミルダを:呼び出します。:　:10",
       "10:止まってＺボタンで:ミルダを足元に置きます。:　:10",
       "18:置いたミルダのそばで:右とＺボタンを押すと:ミルダを投げます。:18"}},
-    {"23 空中で置く (put in the air): a pit", kPits, {}},
+    {"23 空中で飛ばす (throw the placed milda from the air): a pit, a soil block beyond",
+     kPitAndSoil,
+     {"-40::", "10:Ｚボタンでミルダを:呼び出します。:　:10",
+      "10:止まってＺボタンで:ミルダを置きます。:　:10", "40:穴をジャンプして:　:　:40",
+      "18:空中で右とＺボタンを押すと:置いたミルダが:飛んでいきます。:18"}},
     {"24 ブロックをこわす (break blocks): a wall of soil blocks two high",
      kSoilWall,
      {"-40::", "10:Ｚボタンでミルダを:呼び出します。:　:10",
@@ -200,8 +296,17 @@ const std::vector<Technique> kTechniques = {
      kSwitchPit,
      {"-40::", "10:Ｚボタンでミルダを:呼び出します。:　:10",
       "18:スイッチにミルダを当てると:ブロックが現れます。:　:18"}},
-    {"26 反射パネル (reflecting panel): flat ground", kFlat, {}},
-    {"27 方向パネル (direction panel): flat ground", kFlat, {}},
+    {"26 反射パネル (reflecting panel): a reflector on the way",
+     kReflectorAhead,
+     {"-40::", "10:Ｚボタンでミルダを:呼び出します。:　:10",
+      "18:反射パネルにミルダを:投げると:はね返ってきます。:18",
+      "40:乗ってしまったら:ジャンプでおります。:　:40"}},
+    {"27 方向パネル (direction panel): a pit bridged by switch blocks, its switch high above a "
+     "panel pointing up",
+     kPanelToSwitch,
+     {"-40::", "10:Ｚボタンでミルダを:呼び出します。:　:10",
+      "18:方向パネルに当てると:ミルダは矢印の方へ:飛んでいきます。:18",
+      "-60:スイッチが押されて:足場が現れました。:"}},
     {"28 滑空 (glide): pits",
      kPits,
      {"-40::", "10:Ｚボタンでミルダを:呼び出します。:　:10",
@@ -209,9 +314,22 @@ const std::vector<Technique> kTechniques = {
     {"29 連続ジャンプ (jumps in a row): three pits one after another",
      kPits,
      {"-40::", "40:穴が続くところは:着地したらすぐに:またジャンプします。:48"}},
-    {"30 ミルダで着地 (land with the milda): a ledge", kLedge, {}},
-    {"31 高速移動 (fast moves): long flat ground", kLongFlat, {}},
-    {"32 すべての技 (every technique): a wall of soil blocks", kSoilWall, {}},
+    {"30 空中でキャッチ (catch in the air): flat ground",
+     kFlat,
+     {"-40::", "10:Ｚボタンでミルダを:呼び出します。:　:10",
+      "40:飛んでくるミルダに:ジャンプして:空中でキャッチします。:40"}},
+    {"31 高速移動 (fast moves): long flat ground, a reflector behind her start",
+     kReflectorBehind,
+     {"-40::", "10:Ｚボタンでミルダを:呼び出します。:　:10",
+      "14:うしろの反射パネルに:ミルダを投げます。:　:14",
+      "8:右へ走ると:はね返ったミルダに乗って:高速で移動します。:8"}},
+    {"32 すべての技 (every technique): a soil block and a ledge 128 pixels high",
+     kSoilAndLedge,
+     {"-40::", "10:Ｚボタンでミルダを:呼び出します。:　:10",
+      "18:ミルダを投げて:土のブロックをこわします。:　:18",
+      "58:壁にミルダをさして:ぶらさがります。:　:58", "48:ジャンプして:上に登ります。:　:48",
+      "10:Ｚボタンでミルダを:手元にもどします。:　:10",
+      "48:がけからジャンプして:Ｃボタンを押し続けると:ふわりと降ります。:48"}},
 };
 
 formats::StageFile TechniqueStage(const Technique& t) {

@@ -107,13 +107,17 @@ std::vector<std::string> CoursesAt(int progress) {
 
 // The stage names of the time-attack stage menus, course by course: the
 // courses' stages in the order of their stage sets.
-const std::vector<std::vector<std::string>> kTimeAttackStages = {
-    {"1-1 はじめの道", "1-2 妖怪の森", "1-3 流れる雲"},
-    {"2-1", "2-2", "2-3"},
-    {"3-1", "3-2", "3-3"},
-    {"4-1", "4-2", "4-3"},
-    {"5-1", "5-2", "5-3"},
-};
+std::vector<std::vector<std::string>> TimeAttackStages() {
+    std::vector<std::vector<std::string>> menus = {
+        {"1-1 はじめの道", "1-2 妖怪の森", "1-3 流れる雲"}};
+    for (int32_t course = 2; course <= 5; ++course) {
+        std::vector<std::string>& menu = menus.emplace_back();
+        for (int32_t stage = 1; stage <= 3; ++stage)
+            menu.push_back(std::to_string(course) + "-" + std::to_string(stage) + " " +
+                           CourseStageName(course, stage));
+    }
+    return menus;
+}
 
 // The techniques, in the order of their practice stages.  The first 28 are
 // the list of "tech.sts"; "stech.sts" goes on with four more.
@@ -137,16 +141,16 @@ const char* const kTechniques[] = {"歩く",
                                    "よじのぼる",
                                    "壁にさす",
                                    "天井にさす",
-                                   "ミルダをふる",
+                                   "敵をふりきる",
                                    "置いたミルダを投げる",
-                                   "空中で置く",
+                                   "空中で飛ばす",
                                    "ブロックをこわす",
                                    "スイッチを押す",
                                    "反射パネル",
                                    "方向パネル",
                                    "滑空",
                                    "連続ジャンプ",
-                                   "ミルダで着地",
+                                   "空中でキャッチ",
                                    "高速移動",
                                    "すべての技"};
 
@@ -229,11 +233,12 @@ void BuildMenus(DataSet& set) {
                 "the title's time-attack sets at course progress " + std::to_string(progress),
                 std::string(why) + "; item k stands for course k + 1", Menu(CoursesAt(progress)));
     }
-    for (size_t set_ = 0; set_ < kTimeAttackStages.size(); ++set_) {
+    const std::vector<std::vector<std::string>> stages = TimeAttackStages();
+    for (size_t set_ = 0; set_ < stages.size(); ++set_) {
         set.Add("system/title/timeattack_stage" + std::to_string(set_) + ".bin",
                 "the title's time-attack stages of course " + std::to_string(set_ + 1),
                 std::string(why) + "; item i is stage index i of the course's stage set",
-                Menu(kTimeAttackStages[set_]));
+                Menu(stages[set_]));
     }
     set.AddSettings("system/new.flag",
                     "read at start-up; the ending writes 2 into it (kept when there)",

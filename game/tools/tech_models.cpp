@@ -1,6 +1,7 @@
 #include "game/tools/tech_models.h"
 
 #include <cmath>
+#include <initializer_list>
 
 #include "engine/sprite/sprite_list.h"
 #include "world/enemies/enemy.h"
@@ -150,6 +151,10 @@ struct MildaStep {
         kLand,        // nothing held until she is on the ground
         kJumpHold,    // a jump holding `keys` with it for `value` frames
         kUntilState,  // nothing held until her state is `value` (at most 60 frames)
+        kHoldTo,      // `keys` held until her middle is past x `value` (at most 600 frames)
+        kHoldUntil,   // `keys` held until her state is `value` (at most 120 frames)
+        kMildaNear,   // nothing held until the flying-in milda is within `value` of her
+        kHoldWhile,   // `keys` held while her state is `value` (at most 600 frames)
     };
     Kind kind;
     double value = 0;
@@ -198,6 +203,21 @@ public:
                 case MildaStep::kUntilState:
                     if (v.state == uint8_t(s.value) || t >= 60) break;
                     return 0;
+                case MildaStep::kHoldTo:
+                    if (v.worldX > s.value || t >= 600) break;
+                    return s.keys;
+                case MildaStep::kHoldUntil:
+                    if (v.state == uint8_t(s.value) || t >= 120) break;
+                    return s.keys;
+                case MildaStep::kHoldWhile:
+                    if (v.state != uint8_t(s.value) || t >= 600) break;
+                    return s.keys;
+                case MildaStep::kMildaNear: {
+                    const Milda& m = v.player->milda;
+                    if ((m.mode == MILDA_APPEAR && m.posX > v.player->posX - s.value) || t >= 300)
+                        break;
+                    return 0;
+                }
             }
             ++at_;
             count_ = 0;
@@ -228,16 +248,54 @@ private:
 };
 
 using S = MildaStep;
+using Steps = std::vector<MildaStep>;
+
+Steps Join(std::initializer_list<Steps> parts) {
+    Steps all;
+    for (const Steps& p : parts) all.insert(all.end(), p.begin(), p.end());
+    return all;
+}
+
+// Thrown from where she stops after x `at` with `keys`, called back after `wait` frames.
+Steps ThrowAt(double at, uint8_t keys, double wait) {
+    return {{S::kSummon},       {S::kWalkTo, at}, {S::kStop},
+            {S::kTap, 0, keys}, {S::kWait, wait}, {S::kSummon}};
+}
+
+// Stopped after x `at`, a jump at the wall with the milda button held sticks
+// the milda in it; she hangs from it, then jumps up.
+Steps UpTheWall(double at) {
+    return {{S::kWalkTo, at},
+            {S::kStop},
+            {S::kJumpHold, 22, kRight | KEY_A},
+            {S::kUntilState, PLAYER_HANG},
+            {S::kWait, 20},
+            {S::kJumpHold, 22, kRight},
+            {S::kLand}};
+}
+
+// A jump from the edge of the pit under the low ceiling with the milda button
+// held sticks the milda in the ceiling; she hangs below it.
+Steps IntoTheCeiling() {
+    return {{S::kSummon},
+            {S::kWalkTo, 299},
+            {S::kJumpHold, 22, kRight | KEY_A},
+            {S::kUntilState, PLAYER_HANGUP}};
+}
+
+// A ride: the milda thrown back with `keys` from where she stops after x
+// `at`; she is on it once it comes back.
+Steps RideBack(double at, uint8_t keys) {
+    return {{S::kSummon}, {S::kWalkTo, at}, {S::kStop}, {S::kTap, 0, keys}};
+}
 
 // The milda techniques' steps.
-std::vector<MildaStep> MildaSteps(int32_t number) {
+Steps MildaSteps(int32_t number) {
     switch (number) {
         case 9:  // thrown sideways at the zombie
-            return {{S::kSummon},   {S::kWalkTo, 200}, {S::kStop}, {S::kTap, 0, kRight | KEY_A},
-                    {S::kWait, 60}, {S::kSummon}};
+            return ThrowAt(200, kRight | KEY_A, 60);
         case 10:  // thrown straight up
-            return {{S::kSummon},   {S::kWalkTo, 200}, {S::kStop}, {S::kTap, 0, kUp | KEY_A},
-                    {S::kWait, 90}, {S::kSummon}};
+            return ThrowAt(200, kUp | KEY_A, 90);
         case 11:  // thrown down from the air
             return {{S::kSummon}, {S::kWalkTo, 200}, {S::kStop},  {S::kJumpTap, 12, kDown | KEY_A},
                     {S::kLand},   {S::kWait, 30},    {S::kSummon}};
@@ -249,36 +307,91 @@ std::vector<MildaStep> MildaSteps(int32_t number) {
         case 14:  // put down at her feet and picked up again
             return {{S::kSummon},   {S::kWalkTo, 200},   {S::kStop},    {S::kTap, 0, KEY_A},
                     {S::kWait, 30}, {S::kTap, 0, KEY_A}, {S::kWait, 30}};
-        case 16:  // stuck in the wall at the top of a jump: she hangs from it, then up
-        case 19:
+        case 15:  // thrown back at the panel, which sends it on: she rides it over the pit
+            return Join({RideBack(250, kLeft | KEY_A),
+                         {{S::kUntilState, PLAYER_HFLY}, {S::kHoldWhile, PLAYER_HFLY, kRight}}});
+        case 16:  // stuck in the wall, left, and hung from again with a jump; then up
             return {{S::kSummon},
                     {S::kWalkTo, 350},
                     {S::kStop},
                     {S::kJumpHold, 22, kRight | KEY_A},
                     {S::kUntilState, PLAYER_HANG},
                     {S::kWait, 20},
+                    {S::kTap, 0, kLeft | KEY_C},
+                    {S::kLand},
+                    {S::kHoldTo, 345, kRight},
                     {S::kJumpHold, 22, kRight},
+                    {S::kUntilState, PLAYER_HANG},
+                    {S::kWait, 20},
+                    {S::kJumpHold, 22, kRight},
+                    {S::kLand},
+                    {S::kSummon}};
+        case 17:  // a jump to the rope over the pit, along it hand over hand, down beyond
+            return {{S::kWalkTo, 290},
+                    {S::kJumpHold, 22, kRight},
+                    {S::kUntilState, PLAYER_HANG_STILL},
+                    {S::kHoldTo, 600, kRight},
+                    {S::kTap, 0, kDown},
                     {S::kLand}};
+        case 18:  // hung below the milda in the ceiling, slipping: pulled up, then off
+            return Join({IntoTheCeiling(),
+                         {{S::kWait, 40},
+                          {S::kTap, 0, kUp},
+                          {S::kUntilState, PLAYER_HANGUP},
+                          {S::kTap, 0, kRight | KEY_C},
+                          {S::kLand},
+                          {S::kSummon}}});
+        case 19:  // stuck in the wall at the top of a jump: she hangs from it, then up
+            return Join({{{S::kSummon}}, UpTheWall(350)});
+        case 20:  // stuck in the low ceiling over the pit, hung from it, off to the far side
+            return Join({IntoTheCeiling(),
+                         {{S::kWait, 10}, {S::kTap, 0, kRight | KEY_C}, {S::kLand}, {S::kSummon}}});
         case 22:  // put down, then thrown from the ground at the soil wall
             return {{S::kSummon},        {S::kWalkTo, 250}, {S::kStop},
                     {S::kTap, 0, KEY_A}, {S::kWait, 30},    {S::kTap, 0, kRight | KEY_A},
                     {S::kWait, 60},      {S::kSummon}};
+        case 23:  // put down at the pit, then thrown from the air at the soil block
+            return {{S::kSummon},
+                    {S::kWalkTo, 270},
+                    {S::kStop},
+                    {S::kTap, 0, KEY_A},
+                    {S::kWait, 30},
+                    {S::kWalkTo, 295},
+                    {S::kJumpTap, 10, kRight | KEY_A},
+                    {S::kLand},
+                    {S::kSummon}};
+        case 24:  // thrown at the soil wall, which breaks
+            return ThrowAt(250, kRight | KEY_A, 40);
+        case 25:  // thrown at the switch, whose blocks bridge the pit
+            return ThrowAt(150, kRight | KEY_A, 30);
+        case 26:  // thrown at the reflector; she rides it back a little and hops off
+            return Join(
+                {RideBack(200, kRight | KEY_A),
+                 {{S::kUntilState, PLAYER_HFLY}, {S::kWait, 10}, {S::kTap, 0, KEY_C}, {S::kLand}}});
+        case 27:  // thrown at the panel, which sends it up to the switch over the pit
+            return ThrowAt(250, kRight | KEY_A, 30);
         case 28:  // a jump held on: she floats with the milda
             return {{S::kSummon}, {S::kWalkTo, 250}, {S::kJumpHold, 80, kRight}, {S::kLand}};
-        case 24:  // thrown at the soil wall, which breaks
-            return {{S::kSummon},   {S::kWalkTo, 250}, {S::kStop}, {S::kTap, 0, kRight | KEY_A},
-                    {S::kWait, 40}, {S::kSummon}};
-        case 25:  // thrown at the switch, whose blocks bridge the pit
-            return {{S::kSummon},   {S::kWalkTo, 150}, {S::kStop}, {S::kTap, 0, kRight | KEY_A},
-                    {S::kWait, 30}, {S::kSummon}};
+        case 30:  // a jump into the summoned milda's way: caught in the air
+            return {{S::kTap, 0, KEY_A}, {S::kMildaNear, 150}, {S::kJumpHold, 22, 0}, {S::kLand}};
+        case 31:  // thrown back at the reflector, then a run: it catches her up at speed
+            return Join({RideBack(220, kLeft | KEY_A),
+                         {{S::kWait, 12},
+                          {S::kHoldUntil, PLAYER_HFLY, kRight},
+                          {S::kHoldWhile, PLAYER_HFLY, kRight}}});
+        case 32:  // the soil block broken, up the wall by the milda, floating down beyond
+            return Join(
+                {ThrowAt(180, kRight | KEY_A, 30),
+                 UpTheWall(414),
+                 {{S::kSummon}, {S::kWalkTo, 540}, {S::kJumpHold, 80, kRight}, {S::kLand}}});
         default:
             return {};
     }
 }
 
 // The techniques that have a model, in order.
-constexpr int32_t kModelled[] = {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11,
-                                 12, 13, 14, 16, 19, 22, 24, 25, 28, 29};
+constexpr int32_t kModelled[] = {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16,
+                                 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32};
 
 }  // namespace
 
@@ -310,6 +423,7 @@ std::unique_ptr<TechniqueModel> MakeTechniqueModel(int32_t number,
         case 2:
         case 4:
         case 5:
+        case 21:
         case 29:
             return std::make_unique<Walker>(std::move(floor));
         case 3:

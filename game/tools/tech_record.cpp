@@ -1,7 +1,9 @@
 #include "game/tools/tech_record.h"
 
+#include <cmath>
 #include <cstdio>
 
+#include "engine/sprite/sprite_list.h"
 #include "formats/file_io.h"
 #include "formats/stage_file.h"
 #include "game/app/game_globals.h"
@@ -9,7 +11,9 @@
 #include "game/tools/scene_run.h"
 #include "game/tools/tech_models.h"
 #include "platform/input/scripted_input.h"
+#include "world/enemies/enemy.h"
 #include "world/play_globals.h"
+#include "world/stage/stage_map.h"
 
 namespace {
 
@@ -21,6 +25,25 @@ std::string TechPath(int32_t number, const char* suffix) {
     char path[48];
     std::snprintf(path, sizeof path, "system/tech/tech%d%s", number, suffix);
     return path;
+}
+
+// The frame as the model saw it, with the enemy in play nearest to her.
+ModelFrame FrameOf(const Player& p, const ModelView& view, uint8_t keys) {
+    const double sx = g_stageMap.scrollX, sy = g_stageMap.scrollY;
+    ModelFrame f{keys,     p.state,  p.milda.mode,      view.worldX,      p.posY + sy,
+                 p.speedX, p.speedY, p.milda.posX + sx, p.milda.posY + sy};
+    double best = 0;
+    for (int32_t i = 0; i < g_spriteList.count; ++i) {
+        const auto* e = dynamic_cast<const Enemy*>(g_spriteList.items[size_t(i)]);
+        if (!e || e->dead) continue;
+        const double d = std::abs(e->posX + sx - view.worldX);
+        if (f.enemy && d >= best) continue;
+        f.enemy = true;
+        best = d;
+        f.ex = e->posX + sx;
+        f.ey = e->posY + sy;
+    }
+    return f;
 }
 
 }  // namespace
@@ -66,8 +89,13 @@ std::optional<RecordedModel> RecordTechniqueModel(
                     {g_recordBuffer[4 * i], g_recordBuffer[4 * i + 1], g_recordBuffer[4 * i + 2]});
             return false;
         }
-        out.states.push_back(scene.player.state);
-        HoldBits(input, model->Keys(ViewOf(scene.player)));
+        const Player& p = scene.player;
+        const ModelView view = ViewOf(p);
+        const uint8_t keys = model->Keys(view);
+        out.states.push_back(p.state);
+        out.mildaModes.push_back(p.milda.mode);
+        out.frames.push_back(FrameOf(p, view, keys));
+        HoldBits(input, keys);
         return true;
     };
     RunScene(options);

@@ -18,11 +18,24 @@ class ScriptedInput;
 // Holds the keys of the settings ("config.bin" as loaded) for the input bits.
 void HoldBits(platform::ScriptedInput& input, uint8_t bits);
 
+// What the model saw and did in one frame (for checks and the trace).
+struct ModelFrame {
+    uint8_t keys = 0;  // the input bits it held
+    uint8_t state = 0, mildaMode = 0;
+    double x = 0, y = 0;    // her body's middle and her top, world pixels
+    double vx = 0, vy = 0;  // her speeds
+    double mx = 0, my = 0;  // the milda's world position
+    bool enemy = false;     // an enemy is in play: the nearest one's world position
+    double ex = 0, ey = 0;
+};
+
 struct RecordedModel {
     formats::PlayRecord record;
-    bool cleared = false;         // the goal was reached
-    uint32_t goalFrame = 0;       // the frame of the goal
-    std::vector<uint8_t> states;  // the player's state each frame (for checks)
+    bool cleared = false;             // the goal was reached
+    uint32_t goalFrame = 0;           // the frame of the goal
+    std::vector<uint8_t> states;      // the player's state each frame (for checks)
+    std::vector<uint8_t> mildaModes;  // the milda's mode each frame
+    std::vector<ModelFrame> frames;
 };
 
 // Runs in the working folder (the data set's).  Nullopt when the technique
