@@ -94,5 +94,22 @@ TEST_F(CourseStagesTest, ACompleteClearOfACourseEndsInTheEndingWhichOpensTheNext
     EXPECT_EQ(messages_, std::vector<std::string>{});
 }
 
+// zk-replay loads and plays the stages of the later courses as test plays.
+TEST_F(CourseStagesTest, ZkReplayPlaysTheStagesOfTheLaterCourses) {
+    for (int32_t course = 2; course <= 5; ++course) {
+        for (int32_t stage = 1; stage <= 3; ++stage) {
+            const std::string path = "stage/course" + std::to_string(course) + "/" +
+                                     std::to_string(course) + "-" + std::to_string(stage) +
+                                     "/stage.stg";
+            SCOPED_TRACE(path);
+            EXPECT_EQ(SceneTest::Run(path, {}, 300), 0);
+            ASSERT_EQ(rows_.size(), 300u);
+            EXPECT_EQ(rows_.back()["scene"], "GameScene");
+            EXPECT_EQ(rows_.back()["play"], "PLAY_RUN");
+            EXPECT_EQ(messages_, std::vector<std::string>{});
+        }
+    }
+}
+
 }  // namespace
 }  // namespace modes_test

@@ -164,5 +164,17 @@ TEST_F(TechniqueModelsTest, TheRecordedModelsReplayToTheGoal) {
     }
 }
 
+// zk-replay plays a technique stage as a test play with its model run: the
+// game scene reaches the goal too.
+TEST_F(TechniqueModelsTest, ZkReplayPlaysEachModelToTheGoal) {
+    for (int32_t number : ModelledTechniques()) {
+        SCOPED_TRACE(number);
+        const std::string stem = "system/tech/tech" + std::to_string(number);
+        EXPECT_EQ(SceneTest::Run(stem + ".stg", stem + ".bin"), 0);
+        EXPECT_GE(Find([](const scene_test::TraceRow& r) { return r["goal"] == "1"; }), 0);
+        EXPECT_EQ(messages_, std::vector<std::string>{});
+    }
+}
+
 }  // namespace
 }  // namespace modes_test
