@@ -52,7 +52,7 @@ enum class Sense {
     Lying
 };
 
-struct PairSpec {
+struct AnimationPair {
     int pair;
     const char* stem;
     int frames;
@@ -63,8 +63,8 @@ struct PairSpec {
 
 constexpr uint8_t kLoop = kAniLoop, kOnce = kAniReportEnd, kHold = 0;
 
-const std::vector<PairSpec>& Pairs() {
-    static const std::vector<PairSpec> pairs = {
+const std::vector<AnimationPair>& Pairs() {
+    static const std::vector<AnimationPair> pairs = {
         {kStand, "stand", 2, {180, 14}, kLoop, Sense::Ground},
         {kHeadturn1, "headturn1", 3, {8}, kOnce, Sense::Ground},
         {kHeadturn2, "headturn2", 3, {8}, kOnce, Sense::Ground},
@@ -121,17 +121,17 @@ const std::vector<PairSpec>& Pairs() {
     return pairs;
 }
 
-const PairSpec& SpecOf(int pair) {
+const AnimationPair& PairOf(int pair) {
     return Pairs()[size_t(pair)];
 }
 
 int WidthOf(int pair) {
-    return SpecOf(pair).sense == Sense::Lying ? kWide : kW;
+    return PairOf(pair).sense == Sense::Lying ? kWide : kW;
 }
 
 // Rectangle 0 and the sensors of frame n.
 std::vector<HitRect> HitsOf(int pair, int n) {
-    const Sense sense = SpecOf(pair).sense;
+    const Sense sense = PairOf(pair).sense;
     const HitRect body{9, 10, 23, 48, kBody};
     switch (sense) {
         case Sense::Body:
@@ -238,22 +238,22 @@ Bitmap PaintFrame(int pair, int n, int frames) {
 }
 
 Fai AnimationOf(int pair, bool right, int row) {
-    const PairSpec& spec = SpecOf(pair);
+    const AnimationPair& info = PairOf(pair);
     const int w = WidthOf(pair);
     Fai fai;
     fai.top = row * kH;
     fai.right = w;
     fai.bottom = fai.top + kH;
     fai.anchorX = w / 2;
-    fai.framesPerRow = spec.frames;
-    fai.playFlags = spec.flags;
+    fai.framesPerRow = info.frames;
+    fai.playFlags = info.flags;
     fai.faceRight = right;
-    for (int n = 0; n < spec.frames; ++n) {
+    for (int n = 0; n < info.frames; ++n) {
         std::vector<HitRect> hits = HitsOf(pair, n);
         if (!right)
             for (HitRect& r : hits) r = {w - r.right, r.top, w - r.left, r.bottom, r.attr};
         const uint32_t d =
-            spec.durations.size() == 1 ? spec.durations[0] : spec.durations[size_t(n)];
+            info.durations.size() == 1 ? info.durations[0] : info.durations[size_t(n)];
         fai.frames.push_back({d, hits});
     }
     return fai;
@@ -262,7 +262,7 @@ Fai AnimationOf(int pair, bool right, int row) {
 std::string AniPath(int pair, bool right) {
     // The game writes these with both slashes; the files are the same.
     std::string path = "image/miko/fai/";
-    path += SpecOf(pair).stem;
+    path += PairOf(pair).stem;
     path += right ? "_right" : "_left";
     if (pair == kHskycatch2) path += "2";
     return path + ".fai";
@@ -277,33 +277,33 @@ struct RowOf {
 void AddPicture(DataSet& set, const std::string& image, const std::vector<RowOf>& rows,
                 const std::string& what) {
     int width = 0;
-    for (const RowOf& r : rows) width = std::max(width, WidthOf(r.pair) * SpecOf(r.pair).frames);
+    for (const RowOf& r : rows) width = std::max(width, WidthOf(r.pair) * PairOf(r.pair).frames);
     Bitmap picture(width, kH * int(rows.size()), kKey);
     std::string layout;
     for (size_t i = 0; i < rows.size(); ++i) {
         const RowOf& r = rows[i];
-        const PairSpec& spec = SpecOf(r.pair);
+        const AnimationPair& info = PairOf(r.pair);
         const int w = WidthOf(r.pair);
-        for (int n = 0; n < spec.frames; ++n) {
-            const Bitmap frame = PaintFrame(r.pair, n, spec.frames);
+        for (int n = 0; n < info.frames; ++n) {
+            const Bitmap frame = PaintFrame(r.pair, n, info.frames);
             picture.Blit(r.right ? frame : frame.MirroredX(), n * w, int(i) * kH);
         }
         const Fai fai = AnimationOf(r.pair, r.right, int(i));
         const std::string path = AniPath(r.pair, r.right);
         if (!set.Find(path)) {
-            std::string why = std::to_string(spec.frames) + " frames of " + std::to_string(w) +
+            std::string why = std::to_string(info.frames) + " frames of " + std::to_string(w) +
                               " x 48 from row " + std::to_string(i) + " of " + image + ", " +
                               (r.right ? "facing right" : "facing left") + ", anchor " +
-                              std::to_string(w / 2) + "; " + SenseText(spec.sense);
-            if (spec.flags & kAniReportEnd)
+                              std::to_string(w / 2) + "; " + SenseText(info.sense);
+            if (info.flags & kAniReportEnd)
                 why += "; played once with its end reported";
-            else if (!(spec.flags & kAniLoop))
+            else if (!(info.flags & kAniLoop))
                 why += "; stays on its last frame";
             if (r.pair == kJump || r.pair == kNothangJump || r.pair == kHjump)
                 why += "; frame 0 at x 0, frames 2 and 3 the falling pose";
             set.Add(path, kLoader, why, EncodeFai(fai));
         }
-        layout += (i ? ", " : "") + std::string(spec.stem) + (r.right ? " right" : " left");
+        layout += (i ? ", " : "") + std::string(info.stem) + (r.right ? " right" : " left");
     }
     picture.Set(0, 0, kKey);
     set.Add(image, kLoader, what + "; rows: " + layout, EncodeImg(picture, StagePalette()));
